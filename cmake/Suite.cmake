@@ -1,0 +1,79 @@
+# Build helpers shared by every folder. See docs/conventions.md.
+
+# Adds dir when it has a CMakeLists.txt, else each of its child folders in turn.
+function(suite_discover dir)
+  if(NOT IS_DIRECTORY ${dir})
+    return()
+  endif()
+  if(EXISTS ${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child})
+      suite_discover(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# suite_library(<name> [STATIC] SOURCES ... [LINKS ...] [INCLUDE dir])
+# A shared library (a static one with STATIC) whose public headers are in
+# include/ beside its CMakeLists.txt.
+function(suite_library name)
+  cmake_parse_arguments(A "STATIC" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
+  if(A_STATIC)
+    add_library(${name} STATIC ${A_SOURCES})
+  else()
+    add_library(${name} SHARED ${A_SOURCES})
+  endif()
+  set(inc ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  if(A_INCLUDE)
+    set(inc ${A_INCLUDE})
+  endif()
+  if(EXISTS ${inc})
+    target_include_directories(${name} PUBLIC ${inc})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_LINKS})
+endfunction()
+
+# suite_test(<name> SOURCES ... [LINKS ...])
+# A GoogleTest program registered with CTest, one test per case.
+function(suite_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
+                       PROPERTIES ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# suite_bench(<name> SOURCES ... [LINKS ...]): a Google Benchmark program,
+# built with the rest and run by hand, never as a test.
+function(suite_bench name)
+  if(NOT SUITE_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# suite_fuzz(<name> SOURCES ... [LINKS ...] CORPUS <dir>)
+# The sources define LLVMFuzzerTestOneInput. <name> replays every file of the
+# corpus through it as a test; a fuzzing engine can link the same sources.
+function(suite_fuzz name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  target_link_libraries(${name} PRIVATE ${A_LINKS})
+  add_test(NAME ${name}.corpus COMMAND ${name} ${A_CORPUS})
+endfunction()
+
+# suite_check_exports(<target> <list file>)
+# Tests that the dynamic symbols the target defines are exactly those of the
+# list (one mangled name a line; '#' starts a comment).
+function(suite_check_exports target list)
+  add_test(NAME ${target}.exports
+           COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DLIST=${list}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
+endfunction()

@@ -1,0 +1,37 @@
+// The class library's application object. A library that needs one defines a
+// single global instance; constructing it does no work.
+#pragma once
+
+#include "win/export.h"
+
+// A message map: the entries of a class and the map of its base class.
+struct AFX_MSGMAP_ENTRY {
+  unsigned int message;
+  unsigned int code;
+  unsigned int id;
+  unsigned int lastId;
+};
+struct AFX_MSGMAP {
+  const AFX_MSGMAP* baseMap;
+  const AFX_MSGMAP_ENTRY* entries;  // ends with an entry whose message is 0
+};
+
+class PLATFORM_API CWinApp {
+ public:
+  explicit CWinApp(const char* appName = nullptr);
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  virtual int InitInstance();
+  virtual int ExitInstance();
+  virtual int OnIdle(long count);
+  virtual const AFX_MSGMAP* GetMessageMap() const;
+
+  const char* m_pszAppName;
+
+  static const AFX_MSGMAP messageMap;
+};
+
+// The application object of this process (the last one constructed), or NULL.
+PLATFORM_API CWinApp* AfxGetApp();

@@ -1,0 +1,30 @@
+// Files at the OS boundary. The system builds Windows paths with '\'; each
+// '\' that is not the trail byte of a double-byte character becomes '/' here.
+// Paths are otherwise used as given.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "win/export.h"
+
+namespace win {
+
+// The path as this OS spells it.
+PLATFORM_API std::string ToNativePath(std::string_view path);
+
+// A regular file exists at `path` (a folder is not a file).
+PLATFORM_API bool FileExists(std::string_view path);
+
+// A regular file exists at `path` and this process may read it.
+PLATFORM_API bool FileReadable(std::string_view path);
+
+// A folder exists at `path`.
+PLATFORM_API bool DirectoryExists(std::string_view path);
+
+// fopen on the native path; NULL when it fails or `path` names a folder.
+// Owned by the caller (fclose).
+PLATFORM_API std::FILE* OpenFile(std::string_view path, const char* mode);
+
+}  // namespace win

@@ -1,0 +1,52 @@
+// Text helpers of the survey data libraries: fixed text fields of records,
+// whole-line reading, CRLF writing and comma fields. All texts are CP932.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace survey {
+
+// The text of a fixed field of `size` bytes that a caller filled: up to its
+// first NUL, never past `size` bytes (the field may lack its terminator).
+std::string_view FieldText(const char* field, std::size_t size);
+template <std::size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+
+// Stores `text` into a field of `size` bytes: cut to at most size - 1 bytes
+// without splitting a double-byte character, NUL-terminated, the rest zero.
+void SetField(char* field, std::size_t size, std::string_view text);
+template <std::size_t N>
+void SetField(char (&field)[N], std::string_view text) {
+  SetField(field, N, text);
+}
+
+// `text` cut at a character boundary to at most `width` bytes, then padded
+// with blanks to exactly `width` bytes.
+std::string PadField(std::string_view text, std::size_t width);
+
+// Reads whole lines of any length. A line ends at LF; a CR right before the
+// LF is dropped, and so is a CR at the end of the data. NUL bytes are data.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file) {}
+  // The next line without its end; false at the end of the data.
+  bool Next(std::string& line);
+
+ private:
+  std::FILE* file_;
+};
+
+// Writes `line` followed by CR LF. Returns false when the write fails.
+bool WriteLine(std::FILE* file, std::string_view line);
+
+// The comma-separated fields of `line`, as they stand (an empty line is one
+// empty field).
+std::vector<std::string_view> SplitComma(std::string_view line);
+
+}  // namespace survey

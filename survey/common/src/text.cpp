@@ -1,0 +1,63 @@
+#include "survey/text.h"
+
+#include <cstring>
+
+#include "win/cp932.h"
+
+namespace survey {
+
+std::string_view FieldText(const char* field, std::size_t size) {
+  if (field == nullptr) return {};
+  const void* end = std::memchr(field, '\0', size);
+  return std::string_view(field, end ? static_cast<const char*>(end) - field : size);
+}
+
+void SetField(char* field, std::size_t size, std::string_view text) {
+  if (field == nullptr || size == 0) return;
+  std::size_t n = cp932::CutLength(text, size - 1);
+  std::memmove(field, text.data(), n);
+  std::memset(field + n, 0, size - n);
+}
+
+std::string PadField(std::string_view text, std::size_t width) {
+  std::string out = cp932::Cut(text, width);
+  out.resize(width, ' ');
+  return out;
+}
+
+bool LineReader::Next(std::string& line) {
+  line.clear();
+  if (file_ == nullptr) return false;
+  int c;
+  bool any = false;
+  while ((c = std::getc(file_)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool WriteLine(std::FILE* file, std::string_view line) {
+  if (file == nullptr) return false;
+  if (!line.empty() && std::fwrite(line.data(), 1, line.size(), file) != line.size()) return false;
+  return std::fwrite("\r\n", 1, 2, file) == 2;
+}
+
+std::vector<std::string_view> SplitComma(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) {
+      fields.push_back(line.substr(start));
+      return fields;
+    }
+    fields.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+}  // namespace survey
