@@ -50,17 +50,26 @@ int CompareNoCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-std::string ToUpper(std::string_view text) {
+namespace {
+template <class Fold>
+std::string MapAscii(std::string_view text, Fold fold) {
   std::string out(text);
   for (std::size_t i = 0; i < out.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(out[i]);
     if (IsLeadByte(c)) {
       ++i;
     } else {
-      out[i] = static_cast<char>(FoldAscii(c));
+      out[i] = static_cast<char>(fold(c));
     }
   }
   return out;
+}
+}  // namespace
+
+std::string ToUpper(std::string_view text) { return MapAscii(text, FoldAscii); }
+
+std::string ToLower(std::string_view text) {
+  return MapAscii(text, [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; });
 }
 
 std::string ToUtf8(std::string_view text) {

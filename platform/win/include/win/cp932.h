@@ -32,6 +32,9 @@ PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
 // Upper-cases ASCII letters that are whole characters.
 PLATFORM_API std::string ToUpper(std::string_view text);
 
+// Lower-cases ASCII letters that are whole characters.
+PLATFORM_API std::string ToLower(std::string_view text);
+
 // For a person to read (SVG, the demo): CP932 to UTF-8. A byte sequence that
 // is not CP932 becomes U+FFFD.
 PLATFORM_API std::string ToUtf8(std::string_view text);

@@ -31,6 +31,21 @@ using LPSTR = char*;
 using LPCSTR = const char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
+using LPBYTE = BYTE*;
+using LPWORD = WORD*;
+using LPDWORD = DWORD*;
+using LPLONG = LONG*;
+using LPINT = int*;
+using LPBOOL = BOOL*;
+using FLOAT = float;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
+using LONG_PTR = std::intptr_t;
+using ULONG_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
+
+static_assert(sizeof(WORD) == 2 && sizeof(DWORD) == 4 && sizeof(ULONG) == 4 && sizeof(LONG) == 4);
+static_assert(sizeof(BOOL) == 4 && sizeof(UINT) == 4);
 
 #ifndef TRUE
 #define TRUE 1
@@ -57,10 +72,14 @@ SUITE_DECLARE_HANDLE(HCURSOR);
 SUITE_DECLARE_HANDLE(HPEN);
 SUITE_DECLARE_HANDLE(HBRUSH);
 SUITE_DECLARE_HANDLE(HFONT);
+SUITE_DECLARE_HANDLE(HRGN);
+SUITE_DECLARE_HANDLE(HACCEL);
+SUITE_DECLARE_HANDLE(HRSRC);
 #undef SUITE_DECLARE_HANDLE
 using HMODULE = HINSTANCE;
 using HANDLE = void*;
 using HGDIOBJ = void*;
+using HGLOBAL = void*;
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1)))
 
 struct POINT {
@@ -77,12 +96,35 @@ struct RECT {
   LONG right;
   LONG bottom;
 };
+using LPPOINT = POINT*;
+using LPSIZE = SIZE*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
+// A calendar time; wDayOfWeek counts from 0 = Sunday.
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+};
+using LPSYSTEMTIME = SYSTEMTIME*;
 
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+constexpr BYTE LOBYTE(std::uintptr_t v) { return static_cast<BYTE>(v & 0xFF); }
+constexpr BYTE HIBYTE(std::uintptr_t v) { return static_cast<BYTE>((v >> 8) & 0xFF); }
+constexpr WORD MAKEWORD(BYTE lo, BYTE hi) { return static_cast<WORD>(lo | (hi << 8)); }
 constexpr LONG MAKELONG(WORD lo, WORD hi) {
   return static_cast<LONG>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
   return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
+constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
+constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
+constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
