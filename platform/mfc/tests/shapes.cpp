@@ -1,0 +1,6 @@
+#include "shapes.h"
+
+IMPLEMENT_DYNAMIC(CShape, CObject)
+
+CShape::CShape() = default;
+CShape::~CShape() = default;
