@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "Halpric/dm_records.h"
-#include "Pendrel/app.h"
+#include "win/export.h"
+
+// The command message output, as the host offers it to the library.
+namespace {
+std::vector<std::string> g_lines;
+}  // namespace
+PLATFORM_API void CmdMessage(int, const char* text) { g_lines.push_back(text); }
 
 namespace {
 template <class Rec>
 std::vector<std::string> Lines(Rec& rec) {
-  PendingCmdMessages().clear();
+  g_lines.clear();
   rec.DebugString();
-  return PendingCmdMessages();
+  return g_lines;
 }
 }  // namespace
 
