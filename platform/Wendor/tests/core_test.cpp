@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "Wendor/geometry.h"
+
+TEST(WendorStub, Compiles_core) { EXPECT_TRUE(_f_iszero(0.0)); }
