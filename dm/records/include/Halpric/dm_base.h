@@ -10,6 +10,6 @@
 
 #include "mfc/object.h"
 #include "mfc/collections.h"
-#include "Wendor/geometry.h"
+#include "Wendor/core.h"
 #include "win/export.h"
 #include "win/types.h"
