@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstring>
 
 #include "buffer.h"
 
@@ -11,11 +11,20 @@ namespace dmbuf {
 // printf-style; the line goes out whole, however long.
 void DebugLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// A text field as it is stored: at most TextLength bytes, so that a field
-// without a terminator is never read past its end.
+// A text field as it is stored (at most TextLength bytes), terminated, so
+// that a field without a terminator is never read past its end.
 template <std::size_t N>
-std::string Shown(const char (&text)[N]) {
-  return std::string(text, static_cast<std::size_t>(TextLength(text)));
+struct ShownText {
+  char text[N];
+  const char* c_str() const { return text; }
+};
+template <std::size_t N>
+ShownText<N> Shown(const char (&field)[N]) {
+  ShownText<N> shown;
+  int length = TextLength(field);
+  std::memcpy(shown.text, field, static_cast<std::size_t>(length));
+  shown.text[length] = '\0';
+  return shown;
 }
 
 }  // namespace dmbuf

@@ -237,14 +237,8 @@ CDMGridRecTbl& CDMGridRecTbl::operator=(const CDMGridRecTbl& source) {
 
 void CDMGridRecTbl::CopyData(const CDMGridRecTbl& source) { CopyItems(recs, source.recs); }
 
-void CDMGridRecTbl::init() {
-  version = 100;
-  recs.RemoveAll();
-}
-
-void CDMGridRecTbl::DebugString() {
-  for (int i = 0; i < recs.GetSize(); ++i) recs[i].DebugString();
-}
+void CDMGridRecTbl::init() { InitTable(*this); }
+void CDMGridRecTbl::DebugString() { DebugTable(*this); }
 
 int CDMGridRecTbl::GetBuffSize() { return TableBuffSize(*this); }
 int CDMGridRecTbl::MakeBuff(char** out) { return MakeTableBuff(*this, out); }
@@ -264,14 +258,8 @@ CDMTriangRecTbl& CDMTriangRecTbl::operator=(const CDMTriangRecTbl& source) {
 
 void CDMTriangRecTbl::CopyData(const CDMTriangRecTbl& source) { CopyItems(recs, source.recs); }
 
-void CDMTriangRecTbl::init() {
-  version = 100;
-  recs.RemoveAll();
-}
-
-void CDMTriangRecTbl::DebugString() {
-  for (int i = 0; i < recs.GetSize(); ++i) recs[i].DebugString();
-}
+void CDMTriangRecTbl::init() { InitTable(*this); }
+void CDMTriangRecTbl::DebugString() { DebugTable(*this); }
 
 int CDMTriangRecTbl::GetBuffSize() { return TableBuffSize(*this); }
 int CDMTriangRecTbl::MakeBuff(char** out) { return MakeTableBuff(*this, out); }

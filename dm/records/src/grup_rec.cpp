@@ -198,14 +198,8 @@ CDMAttrRecTbl& CDMAttrRecTbl::operator=(const CDMAttrRecTbl& source) {
 
 void CDMAttrRecTbl::CopyData(const CDMAttrRecTbl& source) { CopyItems(recs, source.recs); }
 
-void CDMAttrRecTbl::init() {
-  version = 100;
-  recs.RemoveAll();
-}
-
-void CDMAttrRecTbl::DebugString() {
-  for (int i = 0; i < recs.GetSize(); ++i) recs[i].DebugString();
-}
+void CDMAttrRecTbl::init() { InitTable(*this); }
+void CDMAttrRecTbl::DebugString() { DebugTable(*this); }
 
 int CDMAttrRecTbl::GetBuffSize() { return TableBuffSize(*this); }
 int CDMAttrRecTbl::MakeBuff(char** out) { return MakeTableBuff(*this, out); }

@@ -67,6 +67,17 @@ int TableBuffSize(Table& table) {
 }
 
 template <class Table>
+void InitTable(Table& table) {
+  table.version = 100;
+  table.recs.RemoveAll();
+}
+
+template <class Table>
+void DebugTable(Table& table) {
+  for (int i = 0; i < table.recs.GetSize(); ++i) table.recs[i].DebugString();
+}
+
+template <class Table>
 int MakeTableBuff(Table& table, char** out) {
   return MakeTopBuff(TableBuffSize(table), out, [&table](char** b, int& pos) {
     PutBuffByte(b, table.version, pos);
