@@ -12,18 +12,17 @@ namespace {
 
 constexpr int kRecords = 1000000;
 
-std::vector<std::unique_ptr<CDMElementRec>> MakeRecords() {
-  std::vector<std::unique_ptr<CDMElementRec>> records;
-  records.reserve(kRecords);
+// Built in place, one after another (the records are not copied).
+std::unique_ptr<std::vector<CDMElementRec>> MakeRecords() {
+  auto records = std::make_unique<std::vector<CDMElementRec>>(kRecords);
   for (int i = 0; i < kRecords; ++i) {
-    auto rec = std::make_unique<CDMElementRec>();
-    rec->classCode = static_cast<WORD>(i);
-    rec->figureDiv = static_cast<WORD>(i % 256);
-    rec->x = i * 0.5;
-    rec->y = -i * 0.25;
-    rec->attribute = i % 7 ? 1e-16 : i * 0.1;
-    if (i % 2) std::strcpy(rec->acquired, "0612");
-    records.push_back(std::move(rec));
+    CDMElementRec& rec = (*records)[i];
+    rec.classCode = static_cast<WORD>(i);
+    rec.figureDiv = static_cast<WORD>(i % 256);
+    rec.x = i * 0.5;
+    rec.y = -i * 0.25;
+    rec.attribute = i % 7 ? 1e-16 : i * 0.1;
+    if (i % 2) std::strcpy(rec.acquired, "0612");
   }
   return records;
 }
@@ -33,12 +32,12 @@ struct Blocks {
   std::vector<int> offsets;  // kRecords + 1
 };
 
-Blocks MakeBlocks(std::vector<std::unique_ptr<CDMElementRec>>& records) {
+Blocks MakeBlocks(std::vector<CDMElementRec>& records) {
   Blocks blocks;
   blocks.offsets.push_back(0);
   for (auto& rec : records) {
     char* data = nullptr;
-    int size = rec->MakeBuff(&data);
+    int size = rec.MakeBuff(&data);
     blocks.bytes.insert(blocks.bytes.end(), data, data + size);
     blocks.offsets.push_back(static_cast<int>(blocks.bytes.size()));
     delete[] data;
@@ -50,9 +49,9 @@ void BM_WriteElementRecords(benchmark::State& state) {
   auto records = MakeRecords();
   for (auto _ : state) {
     long total = 0;
-    for (auto& rec : records) {
+    for (auto& rec : *records) {
       char* data = nullptr;
-      total += rec->MakeBuff(&data);
+      total += rec.MakeBuff(&data);
       benchmark::DoNotOptimize(data);
       delete[] data;
     }
@@ -63,7 +62,7 @@ void BM_WriteElementRecords(benchmark::State& state) {
 
 void BM_ReadElementRecords(benchmark::State& state) {
   auto records = MakeRecords();
-  Blocks blocks = MakeBlocks(records);
+  Blocks blocks = MakeBlocks(*records);
   CDMElementRec rec;
   for (auto _ : state) {
     int ok = 0;
@@ -79,7 +78,7 @@ void BM_ReadElementRecords(benchmark::State& state) {
 // The same bytes copied block by block from one array to another.
 void BM_MemcpySameBytes(benchmark::State& state) {
   auto records = MakeRecords();
-  Blocks blocks = MakeBlocks(records);
+  Blocks blocks = MakeBlocks(*records);
   std::vector<char> target(blocks.bytes.size());
   for (auto _ : state) {
     for (int i = 0; i < kRecords; ++i) {
@@ -96,7 +95,7 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 // writer hands its blocks on.
 void BM_MemcpyIntoNewBlocks(benchmark::State& state) {
   auto records = MakeRecords();
-  Blocks blocks = MakeBlocks(records);
+  Blocks blocks = MakeBlocks(*records);
   for (auto _ : state) {
     for (int i = 0; i < kRecords; ++i) {
       int size = blocks.offsets[i + 1] - blocks.offsets[i];

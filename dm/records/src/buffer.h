@@ -30,7 +30,8 @@ static_assert(sizeof(double) == 8 && sizeof(int) == 4);
 template <std::size_t N>
 int TextLength(const char (&text)[N]) {
   static_assert(N >= 1 && N <= 256, "a text's length travels in one byte");
-  std::size_t n = strnlen(text, N);
+  std::size_t n = 0;  // fields are short: a plain loop beats a call to strnlen
+  while (n < N && text[n] != '\0') ++n;
   if (n < N) return static_cast<int>(n);
   return static_cast<int>(cp932::CutLength(std::string_view(text, n), N - 1));
 }
