@@ -58,7 +58,7 @@ MTRX MTRX::operator~() const {
   MTRX inv = *this;
   const double det = Det();
   bool finite = std::isfinite(det);
-  for (double v : m) finite = finite && std::isfinite(v);
+  for (int i = 0; i < 6; ++i) finite = finite && std::isfinite(m[i]);  // by index: the array is packed
   if (!finite || _f_iszero(det)) {
     const MTRX id;
     for (int i = 0; i < 6; ++i) inv.m[i] = id.m[i];

@@ -180,51 +180,33 @@ short GetCrs(const LINE& a, const LINE& b, PT* p) {
   return (la.Within(t) && lb.Within(s)) ? 1 : 2;
 }
 
-short GetCrs(const LN& l, const ARC& a, PT* p1, PT* p2) {
+namespace {
+
+// A straight figure through a and b with a circle or an arc.
+template <class R>
+short WithRound(const PT& a, const PT& b, bool segment, const R& round, PT* p1, PT* p2) {
   Straight s;
   Round k;
-  if (!s.Make(l.sp, l.ep, true) || !k.Make(a)) return 0;
+  if (!s.Make(a, b, segment) || !k.Make(round)) return 0;
   return StraightRound(s, k, p1, p2);
 }
 
-short GetCrs(const LN& l, const CRCL& c, PT* p1, PT* p2) {
-  Straight s;
-  Round k;
-  if (!s.Make(l.sp, l.ep, true) || !k.Make(c)) return 0;
-  return StraightRound(s, k, p1, p2);
-}
-
-short GetCrs(const LINE& l, const ARC& a, PT* p1, PT* p2) {
-  Straight s;
-  Round k;
-  if (!s.Make(l.p1, l.p2, false) || !k.Make(a)) return 0;
-  return StraightRound(s, k, p1, p2);
-}
-
-short GetCrs(const LINE& l, const CRCL& c, PT* p1, PT* p2) {
-  Straight s;
-  Round k;
-  if (!s.Make(l.p1, l.p2, false) || !k.Make(c)) return 0;
-  return StraightRound(s, k, p1, p2);
-}
-
-short GetCrs(const ARC& a, const ARC& b, PT* p1, PT* p2) {
+template <class R1, class R2>
+short Rounds(const R1& a, const R2& b, PT* p1, PT* p2) {
   Round ka, kb;
   if (!ka.Make(a) || !kb.Make(b)) return 0;
   return RoundRound(ka, kb, p1, p2);
 }
 
-short GetCrs(const CRCL& c, const ARC& a, PT* p1, PT* p2) {
-  Round kc, ka;
-  if (!kc.Make(c) || !ka.Make(a)) return 0;
-  return RoundRound(kc, ka, p1, p2);
-}
+}  // namespace
 
-short GetCrs(const CRCL& a, const CRCL& b, PT* p1, PT* p2) {
-  Round ka, kb;
-  if (!ka.Make(a) || !kb.Make(b)) return 0;
-  return RoundRound(ka, kb, p1, p2);
-}
+short GetCrs(const LN& l, const ARC& a, PT* p1, PT* p2) { return WithRound(l.sp, l.ep, true, a, p1, p2); }
+short GetCrs(const LN& l, const CRCL& c, PT* p1, PT* p2) { return WithRound(l.sp, l.ep, true, c, p1, p2); }
+short GetCrs(const LINE& l, const ARC& a, PT* p1, PT* p2) { return WithRound(l.p1, l.p2, false, a, p1, p2); }
+short GetCrs(const LINE& l, const CRCL& c, PT* p1, PT* p2) { return WithRound(l.p1, l.p2, false, c, p1, p2); }
+short GetCrs(const ARC& a, const ARC& b, PT* p1, PT* p2) { return Rounds(a, b, p1, p2); }
+short GetCrs(const CRCL& c, const ARC& a, PT* p1, PT* p2) { return Rounds(c, a, p1, p2); }
+short GetCrs(const CRCL& a, const CRCL& b, PT* p1, PT* p2) { return Rounds(a, b, p1, p2); }
 
 namespace {
 

@@ -198,18 +198,33 @@ int BuildCurve(const std::vector<PT>& pts, const std::vector<unsigned char>* seg
   return static_cast<int>(out->size());
 }
 
-int CurveInto(POLY* out, const std::vector<PT>& pts) {
-  const short flag = out->flag;
-  *out = POLY(pts.data(), static_cast<int>(pts.size()));
-  out->flag = flag;
-  return out->GetNo() == static_cast<int>(pts.size()) ? out->GetNo() : 0;
-}
-
-template <class V>
-int AddPoint(V& v, const PT& p) {
+int AddPoint(std::vector<PT>& v, const PT& p) {
   try {
     v.push_back(p);
     return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+PT PointOr0(const std::vector<PT>& v, int i) {
+  return (i >= 0 && i < static_cast<int>(v.size())) ? v[static_cast<std::size_t>(i)] : PT();
+}
+
+int CopyPoint(const std::vector<PT>& v, int i, PT* out) {
+  if (out == nullptr || i < 0 || i >= static_cast<int>(v.size())) return 0;
+  *out = v[static_cast<std::size_t>(i)];
+  return 1;
+}
+
+// MakeCurve (out NULL) and GetCurve of both curve kinds.
+int Sample(const std::vector<PT>& pts, const std::vector<unsigned char>* seg, int mode, const double* start,
+           const double* end, int split, int splitAuto, POLY* out) {
+  try {
+    std::vector<PT> c;
+    const int n = BuildCurve(pts, seg, mode == 0, start, end, split, splitAuto, &c);
+    if (out == nullptr || n == 0) return n;
+    return AssignPoints(out, c);
   } catch (...) {
     return 0;
   }
@@ -236,13 +251,9 @@ Spline::Spline(const POLY& pts, int mode) : mode_(mode ? 1 : 0) {
 
 int Spline::Add(const PT& p) { return AddPoint(pts_, p); }
 
-PT Spline::get(int i) const { return (i >= 0 && i < GetNo()) ? pts_[static_cast<std::size_t>(i)] : PT(); }
+PT Spline::get(int i) const { return PointOr0(pts_, i); }
 
-int Spline::Get(int i, PT* out) const {
-  if (out == nullptr || i < 0 || i >= GetNo()) return 0;
-  *out = pts_[static_cast<std::size_t>(i)];
-  return 1;
-}
+int Spline::Get(int i, PT* out) const { return CopyPoint(pts_, i, out); }
 
 int Spline::ChgSegPt(int i, const PT& p) {
   if (i < 0 || i >= GetNo()) return 0;
@@ -277,24 +288,10 @@ void Spline::CurveSplit(int n) {
 
 void Spline::CurveSplitAuto(int n) { splitAuto_ = ClampSplit(n); }
 
-int Spline::MakeCurve() const {
-  try {
-    std::vector<PT> c;
-    return BuildCurve(pts_, nullptr, mode_ == 0, start_, end_, split_, splitAuto_, &c);
-  } catch (...) {
-    return 0;
-  }
-}
+int Spline::MakeCurve() const { return Sample(pts_, nullptr, mode_, start_, end_, split_, splitAuto_, nullptr); }
 
 int Spline::GetCurve(POLY* out) const {
-  if (out == nullptr) return 0;
-  try {
-    std::vector<PT> c;
-    if (BuildCurve(pts_, nullptr, mode_ == 0, start_, end_, split_, splitAuto_, &c) == 0) return 0;
-    return CurveInto(out, c);
-  } catch (...) {
-    return 0;
-  }
+  return out ? Sample(pts_, nullptr, mode_, start_, end_, split_, splitAuto_, out) : 0;
 }
 
 Spline& Spline::operator*=(const MTRX& m) {
@@ -345,13 +342,9 @@ int BZR::Add(const PT& p) {
   }
 }
 
-PT BZR::get(int i) const { return (i >= 0 && i < GetNo()) ? pts_[static_cast<std::size_t>(i)] : PT(); }
+PT BZR::get(int i) const { return PointOr0(pts_, i); }
 
-int BZR::Get(int i, PT* out) const {
-  if (out == nullptr || i < 0 || i >= GetNo()) return 0;
-  *out = pts_[static_cast<std::size_t>(i)];
-  return 1;
-}
+int BZR::Get(int i, PT* out) const { return CopyPoint(pts_, i, out); }
 
 int BZR::ChgSegPt(int i, const PT& p) {
   if (i < 0 || i >= GetNo()) return 0;
@@ -369,24 +362,10 @@ void BZR::CurveSplit(int n) {
 
 void BZR::CurveSplitAuto(int n) { splitAuto_ = ClampSplit(n); }
 
-int BZR::MakeCurve() const {
-  try {
-    std::vector<PT> c;
-    return BuildCurve(pts_, &seg_, mode_ == 0, nullptr, nullptr, split_, splitAuto_, &c);
-  } catch (...) {
-    return 0;
-  }
-}
+int BZR::MakeCurve() const { return Sample(pts_, &seg_, mode_, nullptr, nullptr, split_, splitAuto_, nullptr); }
 
 int BZR::GetCurve(POLY* out) const {
-  if (out == nullptr) return 0;
-  try {
-    std::vector<PT> c;
-    if (BuildCurve(pts_, &seg_, mode_ == 0, nullptr, nullptr, split_, splitAuto_, &c) == 0) return 0;
-    return CurveInto(out, c);
-  } catch (...) {
-    return 0;
-  }
+  return out ? Sample(pts_, &seg_, mode_, nullptr, nullptr, split_, splitAuto_, out) : 0;
 }
 
 BZR& BZR::operator*=(const MTRX& m) {

@@ -3,8 +3,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "Wendor/core.h"
+
+class POLY;
 
 namespace wendor {
 
@@ -32,6 +35,9 @@ inline void MapDir(const MTRX& m, double* x, double* y) {
   *x = nx;
   *y = ny;
 }
+// Replaces out's points by pts, keeping its flag: the number of points, 0
+// when memory failed.
+int AssignPoints(POLY* out, const std::vector<PT>& pts);
 // A transformed angle: the angle of the direction (cos a, sin a) mapped by m.
 double MapAngle(const MTRX& m, double a);
 

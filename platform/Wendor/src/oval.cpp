@@ -27,12 +27,7 @@ double ParamOf(const Oval& o, const PT& p) {
   return _f_atan(ly / o.b, lx / o.a);
 }
 
-int Fill(POLY* out, const std::vector<PT>& pts) {
-  const short flag = out->flag;
-  *out = POLY(pts.data(), static_cast<int>(pts.size()));
-  out->flag = flag;
-  return out->GetNo() == static_cast<int>(pts.size()) ? 1 : 0;
-}
+int Fill(POLY* out, const std::vector<PT>& pts) { return AssignPoints(out, pts) > 0 ? 1 : 0; }
 
 }  // namespace
 

@@ -216,6 +216,13 @@ POLY POLY::operator~() const {
   return r;
 }
 
+int wendor::AssignPoints(POLY* out, const std::vector<PT>& pts) {
+  const short flag = out->flag;
+  *out = POLY(pts.data(), static_cast<int>(pts.size()));
+  out->flag = flag;
+  return out->GetNo() == static_cast<int>(pts.size()) ? out->GetNo() : 0;
+}
+
 POLY& POLY::operator*=(const MTRX& m) {
   for (PT& p : pts_) p *= m;
   return *this;

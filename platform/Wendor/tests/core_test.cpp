@@ -248,3 +248,22 @@ TEST(Ln, TransformKeepsElevation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ln, LabelOffsetAndArrowWings) {
+  // A label Ofset 2 above a contour, whichever way the contour runs: the
+  // point square to the line through the foot, negated when it runs
+  // leftward.
+  const PT foot(30, 0);
+  EXPECT_TRUE(SamePt(LN(PT(0, 0), foot).GetPtByDst(2), PT(30, 2)));
+  EXPECT_TRUE(SamePt(LN(PT(100, 0), foot).GetPtByDst(-2), PT(30, 2)));
+  EXPECT_NEAR(LN(PT(100, 0), PT(0, 0)).GetAng() + kPiT, 2 * kPiT, 1e-12);
+  // An arrow head of size 3 at the tip (0, 0) of a shaft from (10, 0): its
+  // wing on the positive side.
+  const PT tip(0, 0), tail(10, 0);
+  const PT base = LN(tip, tail).GetPtByOfs(3);
+  EXPECT_TRUE(SamePt(LN(tip, base).GetPtByDst(0.57735 * 3), PT(3, 1.73205), 1e-9));
+}
+
+}  // namespace
