@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "Colvane/colvane.h"
@@ -31,6 +37,24 @@ class FieldBookTest : public ::testing::Test {
     Jdn_SeikaJiban(1);
   }
 };
+
+// A file in this test program's own temporary folder.
+inline std::string TempPath(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / ("colvane_tests_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
+inline std::string WriteFile(const std::string& name, const std::string& bytes) {
+  const std::string path = TempPath(name);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return path;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 inline JdnSokDat Lv(int kind, const char* name, double reading, double distance = kUnset, double stake = kUnset,
                     int stakeIsDiff = 1) {
@@ -103,6 +127,16 @@ inline std::vector<JdnSeika> Results() {
   Jdn_GetSeikaCnt(&count, &flagged);
   std::vector<JdnSeika> out(count);
   for (int i = 0; i < count; ++i) EXPECT_EQ(Jdn_GetSeika(i, &out[i]), 0);
+  return out;
+}
+
+inline std::vector<JdnSokDat> ListRecords(int listIndex) {
+  std::vector<JdnSokDat> out;
+  if (Jdn_OpnSokDatIdx(listIndex) != 0) return out;
+  int count = 0;
+  Jdn_GetSokDatCnt(&count);
+  out.resize(count);
+  for (int i = 0; i < count; ++i) Jdn_GetSokDat(i, &out[i]);
   return out;
 }
 

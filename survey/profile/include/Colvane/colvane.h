@@ -303,7 +303,23 @@ SUITE_EXPORT int Jdn_CalKyori(const double* hAngle1, const double* vAngle1L, con
 SUITE_EXPORT void Jdn_CalRadDms(double* value);
 SUITE_EXPORT void Jdn_CalDmsRad(double* value);
 
-/* Files: CP932 text, CRLF lines. */
+/* Files: CP932 text, one record a line; lines are written with CR LF and
+ * read with either end. Reading appends to the stores.
+ *
+ * J58 import. Jdn_PutJ58: 0; -1 a header whose section could not be added
+ * (99 sections: the observations after it are skipped until the next
+ * header); -2 an unsupported "/HEAD" version; -3 a sight with no open run.
+ * A section header selects its own list of the open run. Jdn_RedJ58: -1 no
+ * such file, -3 not readable, -2 not opened, else the result of the last line
+ * read (reading stops at the first non-zero one).
+ *
+ * SIMA-type files, kind 'J' (field book) or 'H' (results), either case.
+ * Jdn_RedSima: -3 no such file, -4 not readable, -1 another kind, -2 not
+ * opened; kind 'J': -5 when a J04 could not add its section (its lines are
+ * skipped, reading goes on). J07 and J08 lines before the first J05 or J06
+ * that selects a list are skipped. Jdn_WrtSima appends: -1 another kind, -2
+ * not opened or not written. Jdn_RedJ59 and Jdn_WrtJ59 read and write the J59
+ * variant. Jdn_PutJ59: 0, -1 an unknown record, -5 as for Jdn_RedSima. */
 SUITE_EXPORT int Jdn_PutJ58Stt(void);
 SUITE_EXPORT int Jdn_PutJ58(const char* line);
 SUITE_EXPORT int Jdn_PutJ58End(void);
