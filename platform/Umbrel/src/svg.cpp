@@ -33,7 +33,7 @@ class SvgWriter {
 
 std::string SvgWriter::Num(double v) const {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.10g", std::isfinite(v) ? v : 0.0);
+  std::snprintf(buf, sizeof buf, "%.10g", std::isfinite(v) ? v + 0.0 : 0.0);  // no "-0"
   return buf;
 }
 

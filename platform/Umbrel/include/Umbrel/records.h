@@ -151,15 +151,15 @@ static_assert(sizeof(UMBRELARROW) == 16, "arrow record is 16 bytes");
 
 // The record of one end of an arrow line or arc: the end's arrow reference
 // point is the end point plus `offset` (x, y); an offset within +-0.0001 in
-// both is none.
-struct UMBRELARROWEND {
+// both is none. Aligned as its point needs.
+struct alignas(8) UMBRELARROWEND {
   LONG kind = 0;
   LONG head = 0;
   double ratio = 1.0;
   PT offset{0.0, 0.0, UMBREL_NOVALUE};
   double value = 0.0;
 };
-static_assert(sizeof(UMBRELARROWEND) == 48 && offsetof(UMBRELARROWEND, offset) == 16 &&
+static_assert(sizeof(UMBRELARROWEND) == 48 && alignof(UMBRELARROWEND) == 8 && offsetof(UMBRELARROWEND, offset) == 16 &&
                   offsetof(UMBRELARROWEND, value) == 40,
               "arrow end record layout");
 
