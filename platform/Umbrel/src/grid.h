@@ -1,13 +1,19 @@
 // The spatial index of one page: a hierarchical hash grid of element boxes.
 //
-// An element's box goes to the level whose cell size 2^L is the smallest
-// power of two not below the box's larger extent (at least 2^-30), into the
-// one cell that holds the box's lower-left corner. A box therefore lies
-// within that cell and its right and upper neighbours, and a query for a box
-// Q visits, per level in use, the cells from one left of and below Q's
-// lower-left cell to Q's upper-right cell, or the level's buckets when those
-// are fewer. Insert and Erase are O(1) amortised; a point query costs a few
-// lookups per level in use plus the entries of the cells it visits.
+// Level L has cells of size 2^L. A box goes to the level whose cell size is
+// the smallest power of two not below its larger extent, but not below the
+// base level, into the one cell that holds the box's lower-left corner; so a
+// box lies within that cell and its right and upper neighbours. The base
+// level fits the page: its cells are about twice the mean element extent, and
+// not smaller than the mean spacing of the elements (the area of all boxes
+// over their number), so that small elements do not make levels of cells far
+// smaller than the elements lie apart. The base is recomputed each time the
+// number of entries has doubled, and the grid rebuilt when it has moved by
+// two levels or more.
+//
+// A query for a box Q visits, per level in use, the cells from one left of and
+// below Q's lower-left cell to Q's upper-right cell, or the level's buckets
+// when those are fewer. Insert and Erase are O(1) amortised.
 #pragma once
 
 #include <cmath>
@@ -38,8 +44,9 @@ struct IndexRef {
 
 class Grid {
  public:
-  // Adds id with box b (finite; else nothing) and fills ref.
-  void Insert(ULONG id, const Box& b, IndexRef& ref);
+  // Adds id with box b (finite; else nothing) and fills refs[id]; refs is
+  // indexed by id (a rebuild moves every entry).
+  void Insert(ULONG id, const Box& b, std::vector<IndexRef>& refs);
   // Takes id out; refs is indexed by id, for the entry moved into its place.
   void Erase(IndexRef& ref, std::vector<IndexRef>& refs);
   // Calls f(id, box) for every entry whose box meets q.
@@ -65,7 +72,9 @@ class Grid {
     std::vector<std::uint32_t> buckets;
   };
 
-  static int LevelOf(const Box& b);
+  static int LevelFor(double extent, const Box& b);
+  void Place(ULONG id, const Box& b, IndexRef& ref);
+  void Rebuild(std::vector<IndexRef>& refs);
   std::uint32_t Find(int level, std::int64_t ix, std::int64_t iy) const;
   std::uint32_t FindOrAdd(int level, std::int64_t ix, std::int64_t iy);
   void Grow();
@@ -77,9 +86,13 @@ class Grid {
   std::vector<Bucket> buckets_;
   std::map<int, Level> levels_;
   std::size_t size_ = 0;
+  int base_ = 0;
+  std::size_t nextBuild_ = 0;  // rebuild when size_ reaches it
+  double extentSum_ = 0.0;     // of the entries' larger extents
+  Box bounds_;                 // of every box ever inserted
 };
 
-// Cell coordinate of x at cell size c (x / c fits an int64 by LevelOf).
+// Cell coordinate of x at cell size c (x / c fits an int64 by LevelFor).
 std::int64_t CellOf(double x, double c);
 
 template <class F>

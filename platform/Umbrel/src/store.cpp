@@ -196,7 +196,7 @@ void Reindex(UmbrelStore& s, ULONG no) {
   if (!MakeFigure(s.slots[no].elm, m, identity, &f)) return;
   Box box = FigureBox(f);
   if (!box.Finite()) return;
-  s.grids[page].Insert(no, box, s.refs[no]);
+  s.grids[page].Insert(no, box, s.refs);
   s.refPage[no] = page;
 }
 
@@ -306,7 +306,8 @@ void SerializeStore(const UmbrelStore& s, std::vector<BYTE>& out) {
   w.Bytes(&s.root, sizeof s.root);
   w.Bytes(&s.attr, sizeof s.attr);
   w.U32(static_cast<ULONG>(s.slots.size()));
-  for (const Slot& slot : s.slots) {
+  for (std::size_t i = 0; i < s.slots.size(); ++i) {
+    const Slot& slot = s.slots[i];
     BYTE head[2] = {slot.kind, slot.live};
     w.Bytes(head, 2);
     for (ULONG v : {slot.parent, slot.first, slot.last, slot.prev, slot.next}) w.U32(v);

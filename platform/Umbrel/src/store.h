@@ -80,6 +80,41 @@ struct Slot {
   SlotMore& More();
 };
 
+// A growable array in chunks, so that growing never moves its elements
+// (a drawing of millions of slots grows without copying them).
+template <class T>
+class Chunked {
+ public:
+  std::size_t size() const { return chunks_.empty() ? 0 : (chunks_.size() - 1) * kN + chunks_.back().size(); }
+  T& operator[](std::size_t i) { return chunks_[i / kN][i % kN]; }
+  const T& operator[](std::size_t i) const { return chunks_[i / kN][i % kN]; }
+  T& back() { return chunks_.back().back(); }
+  void emplace_back() {
+    if (chunks_.empty() || chunks_.back().size() == kN) {
+      chunks_.emplace_back();
+      try {
+        chunks_.back().reserve(kN);
+      } catch (...) {
+        chunks_.pop_back();
+        throw;
+      }
+    }
+    chunks_.back().emplace_back();
+  }
+  void pop_back() {
+    chunks_.back().pop_back();
+    if (chunks_.back().empty()) chunks_.pop_back();
+  }
+  // Shrinks to n elements (never grows).
+  void resize(std::size_t n) {
+    while (size() > n) pop_back();
+  }
+
+ private:
+  static constexpr std::size_t kN = 4096;
+  std::vector<std::vector<T>> chunks_;
+};
+
 // A new object's own blocks, stored with it by Append.
 struct LocalBlock {
   ULONG kind = 0;
@@ -89,7 +124,7 @@ struct LocalBlock {
 }  // namespace umbrel
 
 struct UmbrelStore {
-  std::vector<umbrel::Slot> slots;
+  umbrel::Chunked<umbrel::Slot> slots;
   UMBRELROOT_REC root;
   UmbrelAttr attr;
   std::vector<umbrel::Block> blocks;
