@@ -77,6 +77,31 @@ void BM_Append(benchmark::State& state) {
 BENCHMARK(BM_Append<Fill>)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Append<FillWalk>)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// One selection on page 0: the number of elements, or of pieces.
+long SelectOnce(Big& big, UMBRELPAGE* page, ULONG mode, const UMBRELSELECT_AREA& area) {
+  UmbrelSelect result(&big.u);
+  UmbrelSelData req(&big.u, nullptr, 0, MTRX(), mode, area, nullptr, &result, 9999);
+  page->Select(&req);
+  req.Finish(nullptr);
+  return (mode & UMBRELSELECT_MODE_PIECE) ? result.GetPieceCnt() : result.GetElmCnt();
+}
+
+// The lines of the drawing that `meets` takes, read one by one.
+template <class F>
+long ScanOnce(Big& big, F&& meets) {
+  long found = 0;
+  UMBRELDIVISION div(&big.u, big.div, UMBREL_NONE, nullptr);
+  while (std::unique_ptr<UMBRELOBJ> c{div.GetNextChild(0, 0)}) {
+    LN l;
+    if (static_cast<UMBRELELM*>(c.get())->GetLn(0, l, 0) && meets(l)) ++found;
+  }
+  return found;
+}
+
+void Report(benchmark::State& state, const char* what, long found) {
+  state.counters[what] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
 void BM_PointQuery(benchmark::State& state) {
   Big& big = Million();
   std::unique_ptr<UMBRELPAGE> page(big.u.CreatePageObjFromOrder(0));
@@ -84,14 +109,10 @@ void BM_PointQuery(benchmark::State& state) {
   std::uniform_real_distribution<double> at(0.0, 1000.0);
   long found = 0;
   for (auto _ : state) {
-    UmbrelSelect result(&big.u);
-    UmbrelSelData req(&big.u, nullptr, 0, MTRX(), UMBRELSELECT_MODE_PIECE | UMBRELSELECT_MODE_SUBELM,
-                      UMBRELSELECT_AREA(PT(at(rng), at(rng)), 0.5), nullptr, &result, 9999);
-    page->Select(&req);
-    req.Finish(nullptr);
-    found += result.GetPieceCnt();
+    UMBRELSELECT_AREA area(PT(at(rng), at(rng)), 0.5);
+    found += SelectOnce(big, page.get(), UMBRELSELECT_MODE_PIECE | UMBRELSELECT_MODE_SUBELM, area);
   }
-  state.counters["pieces/query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  Report(state, "pieces/query", found);
 }
 BENCHMARK(BM_PointQuery)->Unit(benchmark::kMicrosecond);
 
@@ -102,13 +123,9 @@ void BM_PointScan(benchmark::State& state) {
   long found = 0;
   for (auto _ : state) {
     PT p(at(rng), at(rng));
-    UMBRELDIVISION div(&big.u, big.div, UMBREL_NONE, nullptr);
-    while (std::unique_ptr<UMBRELOBJ> c{div.GetNextChild(0, 0)}) {
-      LN l;
-      if (static_cast<UMBRELELM*>(c.get())->GetLn(0, l, 0) && Dst(p, l) <= 0.5) ++found;
-    }
+    found += ScanOnce(big, [&](const LN& l) { return Dst(p, l) <= 0.5; });
   }
-  state.counters["pieces/query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  Report(state, "lines/query", found);
 }
 BENCHMARK(BM_PointScan)->Unit(benchmark::kMillisecond);
 
@@ -120,17 +137,14 @@ void BM_AreaQuery(benchmark::State& state) {
   long found = 0;
   for (auto _ : state) {
     PT p(at(rng), at(rng));
-    UmbrelSelect result(&big.u);
-    UmbrelSelData req(&big.u, nullptr, 0, MTRX(), UMBRELSELECT_MODE_CROSS | UMBRELSELECT_MODE_SUBELM,
-                      UMBRELSELECT_AREA(RECTX{p.x, p.y, p.x + 10, p.y + 10}), nullptr, &result, 9999);
-    page->Select(&req);
-    req.Finish(nullptr);
-    found += result.GetElmCnt();
+    UMBRELSELECT_AREA area(RECTX{p.x, p.y, p.x + 10, p.y + 10});
+    found += SelectOnce(big, page.get(), UMBRELSELECT_MODE_CROSS | UMBRELSELECT_MODE_SUBELM, area);
   }
-  state.counters["elements/query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  Report(state, "elements/query", found);
 }
 BENCHMARK(BM_AreaQuery)->Unit(benchmark::kMicrosecond);
 
+// Compares boxes only, which is less than the query does.
 void BM_AreaScan(benchmark::State& state) {
   Big& big = Million();
   std::mt19937 rng(4);
@@ -138,16 +152,12 @@ void BM_AreaScan(benchmark::State& state) {
   long found = 0;
   for (auto _ : state) {
     PT p(at(rng), at(rng));
-    UMBRELDIVISION div(&big.u, big.div, UMBREL_NONE, nullptr);
-    while (std::unique_ptr<UMBRELOBJ> c{div.GetNextChild(0, 0)}) {
-      LN l;
-      if (!static_cast<UMBRELELM*>(c.get())->GetLn(0, l, 0)) continue;
-      bool meets = std::max(l.sp.x, l.ep.x) >= p.x && std::min(l.sp.x, l.ep.x) <= p.x + 10 &&
-                   std::max(l.sp.y, l.ep.y) >= p.y && std::min(l.sp.y, l.ep.y) <= p.y + 10;
-      found += meets;
-    }
+    found += ScanOnce(big, [&](const LN& l) {
+      return std::max(l.sp.x, l.ep.x) >= p.x && std::min(l.sp.x, l.ep.x) <= p.x + 10 &&
+             std::max(l.sp.y, l.ep.y) >= p.y && std::min(l.sp.y, l.ep.y) <= p.y + 10;
+    });
   }
-  state.counters["boxes met/query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  Report(state, "boxes met/query", found);
 }
 BENCHMARK(BM_AreaScan)->Unit(benchmark::kMillisecond);
 

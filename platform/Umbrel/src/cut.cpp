@@ -241,6 +241,9 @@ int UMBRELELM::Cut(UmbrelObjFuncData* request) {
       for (PT& p : outline) cut->mtrx.XY(&p.x, &p.y);
     }
     if (outline.size() < 3) return 0;
+    for (const PT& p : outline) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return 0;
+    }
     Box rect{cut->rect.x1, cut->rect.y1, cut->rect.x2, cut->rect.y2};
     if (mapped || (rect.x1 == 0.0 && rect.y1 == 0.0 && rect.x2 == 0.0 && rect.y2 == 0.0)) {
       Figure f;

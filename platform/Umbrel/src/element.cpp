@@ -9,8 +9,6 @@ using umbrel::IsLive;
 using umbrel::MakePoly;
 using umbrel::PolyPoints;
 
-UMBRELOBJ* UmbrelMakeObject(UMBREL* u, ULONG no);
-
 namespace {
 
 template <class T>
@@ -360,7 +358,7 @@ int UMBRELELM::ToSubBlk(int keep) {
 UMBRELOBJ* UMBRELELM::CreateParent() {
   UmbrelStore* s = UmbrelAccess::Store(umbrel_);
   if (!s || !IsLive(*s, no_)) return nullptr;
-  return UmbrelMakeObject(umbrel_, s->slots[no_].parent);
+  return umbrel::MakeObject(umbrel_, s->slots[no_].parent);
 }
 
 UMBRELDIVISION* UMBRELELM::GetParentDivision() {
@@ -368,7 +366,7 @@ UMBRELDIVISION* UMBRELELM::GetParentDivision() {
   if (!s || !IsLive(*s, no_)) return nullptr;
   ULONG div = umbrel::DivisionOf(*s, no_);
   if (div == UMBREL_NONE) return nullptr;
-  return static_cast<UMBRELDIVISION*>(UmbrelMakeObject(umbrel_, div));
+  return static_cast<UMBRELDIVISION*>(umbrel::MakeObject(umbrel_, div));
 }
 
 int UMBRELELM::GetPageOrderNo() const {

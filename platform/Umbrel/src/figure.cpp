@@ -293,7 +293,9 @@ std::vector<Stretch> Cut(const Figure& f, const std::vector<PT>& outline) {
     SortUnique(u, kTol / f.r);
     if (u.size() >= 2 && u.back() - u.front() > kTwoPi - kTol / f.r) u.pop_back();
     if (u.size() < 2) {
-      out.push_back(RoundStretch(f, outline, 0.0, 0.0, kTwoPi));
+      // Whole: judged opposite a touching point, if there is one.
+      double from = u.empty() ? 0.0 : u[0];
+      out.push_back(RoundStretch(f, outline, 0.0, from, from + kTwoPi));
     } else {
       for (std::size_t k = 0; k < u.size(); ++k) {
         double to = k + 1 < u.size() ? u[k + 1] : u[0] + kTwoPi;

@@ -29,8 +29,9 @@ std::unique_ptr<UmbrelSnapshot> UMBREL::Snapshot() const {
 int UMBREL::Restore(const UmbrelSnapshot& snapshot) {
   if (!snapshot.store_) return 0;
   try {
-    auto copy = std::make_unique<UmbrelStore>(*snapshot.store_);
-    store_ = std::move(copy);
+    // Into the same store, so that the attribute record stays where it was.
+    UmbrelStore copy(*snapshot.store_);
+    *store_ = std::move(copy);
     return 1;
   } catch (...) {
     return 0;
@@ -62,9 +63,8 @@ bool UmbrelAccess::CreateFails(UMBREL* u) {
   return --u->failCreate_ == 0;
 }
 
-namespace {
+namespace umbrel {
 
-// A new object of the class that stands for the stored object's kind.
 UMBRELOBJ* MakeObject(UMBREL* u, ULONG no) {
   const UmbrelStore* s = UmbrelAccess::Store(u);
   if (!s || !IsLive(*s, no)) return nullptr;
@@ -112,9 +112,9 @@ UMBRELOBJ* MakeObject(UMBREL* u, ULONG no) {
   return obj;
 }
 
-}  // namespace
+}  // namespace umbrel
 
-UMBRELOBJ* UmbrelMakeObject(UMBREL* u, ULONG no) { return MakeObject(u, no); }
+using umbrel::MakeObject;
 
 UMBRELPAGE* UMBREL::CreatePageObjFromOrder(unsigned short order) {
   ULONG page = umbrel::PageAt(*store_, order);
@@ -213,7 +213,11 @@ int UMBRELOBJ::Flush() {
         // sub-block by a Flush (ToSubBlk does that).
         bool group = umbrel::IsGroup(slot);
         umbrel::ElmBody body = body_->elm;
-        if (group) body.rec.code = DELMCODE_SUB;
+        if (group) {
+          body.rec.code = DELMCODE_SUB;
+          body.pts.clear();
+          body.x.reset();
+        }
         if (!group && body.rec.code == DELMCODE_SUB) body.rec.code = slot.elm.rec.code;
         slot.elm = std::move(body);
         umbrel::Reindex(*s, no_);
@@ -252,6 +256,7 @@ ULONG UMBRELOBJ::Append(UMBRELOBJ* child, int position) {
   if (!s || !child || child == this || position != -1 || status_ != UMBRELST_OK) return UMBREL_NONE;
   if (child->umbrel_ != umbrel_ || child->status_ != UMBRELST_OK || child->no_ != UMBREL_NONE) return UMBREL_NONE;
   if (!IsLive(*s, no_) || !Takes(s->slots[no_].kind, s->slots[no_], child->flag_)) return UMBREL_NONE;
+  if (child->flag_ == UMBRELOBJ_ELEMENT && child->body_->elm.rec.code == 0) return UMBREL_NONE;  // no kind
   if (UmbrelAccess::AppendFails(umbrel_)) return UMBREL_NONE;
   ULONG no = UMBREL_NONE;
   std::size_t blocks = s->blocks.size();

@@ -11,11 +11,15 @@ using umbrel::Figure;
 using umbrel::IsLive;
 using umbrel::Slot;
 
-UMBRELOBJ* UmbrelMakeObject(UMBREL* u, ULONG no);
-
 UMBRELSELECT_AREA::UMBRELSELECT_AREA(const PT& p, double apertureInView) : kind(POINT), pt(p), aperture(apertureInView) {}
 UMBRELSELECT_AREA::UMBRELSELECT_AREA(const RECTX& r) : kind(RECT), rect(r) {}
-UMBRELSELECT_AREA::UMBRELSELECT_AREA(const POLY& polygon) : kind(POLYGON), poly(polygon) {}
+UMBRELSELECT_AREA::UMBRELSELECT_AREA(const POLY& polygon) : kind(POLYGON) {
+  try {
+    poly = polygon;
+  } catch (...) {
+    poly.Clear();  // an empty polygon: selections with it do not run
+  }
+}
 
 UmbrelSelectFunc::~UmbrelSelectFunc() = default;
 int UmbrelSelectFunc::SelectFunc(UMBRELOBJ*, UmbrelSelData*) { return 1; }
@@ -50,7 +54,7 @@ BOOL UmbrelSelect::ParentIsSelect(UMBRELELM* elm) const {
   if (!s || !elm || elm->GetUmbrel() != umbrel_ || !IsLive(*s, elm->GetNo())) return FALSE;
   for (ULONG p = s->slots[elm->GetNo()].parent; p != UMBREL_NONE && umbrel::IsGroup(s->slots[p]);
        p = s->slots[p].parent) {
-    if (std::find(elms_.begin(), elms_.end(), p) != elms_.end()) return TRUE;
+    if (std::binary_search(elms_.begin(), elms_.end(), p)) return TRUE;
   }
   return FALSE;
 }
@@ -66,10 +70,15 @@ UmbrelSelData::UmbrelSelData(UMBREL* drawing, void*, unsigned short pageOrder, c
       page_(pageOrder),
       view_(view),
       mode_(mode),
-      area_(area),
       filter_(filter),
       result_(result),
-      limit_(limit < 1 ? 1 : limit) {}
+      limit_(limit < 1 ? 1 : limit) {
+  try {
+    area_ = area;
+  } catch (...) {
+    area_.kind = UMBRELSELECT_AREA::POLYGON;  // empty: Select refuses it
+  }
+}
 
 UmbrelSelData::~UmbrelSelData() = default;
 
@@ -228,7 +237,7 @@ void Selection::AddPieces(ULONG leaf, const Hit& hit) {
 void Selection::Keep(ULONG no) {
   if (static_cast<int>(found_->size()) >= UmbrelAccess::Limit(req_)) return;
   if (UmbrelSelectFunc* filter = UmbrelAccess::Filter(req_)) {
-    std::unique_ptr<UMBRELOBJ> obj(UmbrelMakeObject(u_, no));
+    std::unique_ptr<UMBRELOBJ> obj(umbrel::MakeObject(u_, no));
     if (!obj || !filter->SelectFunc(obj.get(), req_)) return;
   }
   found_->push_back(no);

@@ -145,9 +145,6 @@ struct UmbrelAccess {
   static UmbrelStore* Store(UMBREL* u) { return u ? u->store_.get() : nullptr; }
   static const UmbrelStore* Store(const UMBREL* u) { return u ? u->store_.get() : nullptr; }
   static UmbrelObjBody* Body(UMBRELOBJ* o) { return o ? o->body_.get() : nullptr; }
-  static const UmbrelObjBody* Body(const UMBRELOBJ* o) { return o ? o->body_.get() : nullptr; }
-  static void SetNo(UMBRELOBJ* o, ULONG no) { o->no_ = no; }
-  static void SetCursor(UMBRELOBJ* o, ULONG c) { o->cursor_ = c; }
   // Counts one Append / construction against the failure asked for: true
   // when this one is to fail.
   static bool AppendFails(UMBREL* u);
@@ -167,6 +164,10 @@ struct UmbrelAccess {
 };
 
 namespace umbrel {
+
+// A new object of the class of the stored object's kind (elements: of their
+// kind code), the caller's; NULL when there is none or it cannot be made.
+UMBRELOBJ* MakeObject(UMBREL* u, ULONG no);
 
 // A fresh drawing: root 0 > page 1 > division 2, the current division.
 void InitStore(UmbrelStore& s);

@@ -72,11 +72,13 @@ TEST(UmbrelCut, WhollyInsideIsRemovedWhollyOutsideStays) {
   ULONG in = d.Line(PT(1, 1), PT(2, 2));
   ULONG out = d.Line(PT(20, 20), PT(30, 30));
   ULONG touching = d.Line(PT(10, 0), PT(20, 0));  // along nothing inside: touches a corner
+  ULONG tangent = d.Circle(PT(5, 15), 5);          // touches the top side at (5, 10)
   EXPECT_EQ(CutBy(d, in, Square(0, 0, 10, 10)), 1);
   EXPECT_EQ(d.Open(in), nullptr);
   std::vector<BYTE> before = d.Bytes();
   EXPECT_EQ(CutBy(d, out, Square(0, 0, 10, 10)), 0);
   EXPECT_EQ(CutBy(d, touching, Square(0, 0, 10, 10)), 0);
+  EXPECT_EQ(CutBy(d, tangent, Square(0, 0, 10, 10)), 0);
   EXPECT_EQ(d.Bytes(), before);
 }
 

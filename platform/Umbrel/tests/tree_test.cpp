@@ -91,6 +91,8 @@ TEST(UmbrelTree, AppendStoresNewObjectsWhereTheyBelong) {
   EXPECT_EQ(page.GetOrder(), 1);
   UMBRELDIVISION div2(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
   EXPECT_NE(page.Append(&div2, -1), UMBREL_NONE);
+  UMBRELELM kindless(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
+  EXPECT_EQ(div.Append(&kindless, -1), UMBREL_NONE);
   UMBREL elsewhere;
   DELM_LN foreign(&elsewhere, UMBREL_NONE, UMBREL_NONE, nullptr);
   EXPECT_EQ(div.Append(&foreign, -1), UMBREL_NONE);

@@ -44,8 +44,10 @@ TEST(UmbrelUndo, RestoreGivesBackTheDrawingByteForByte) {
   d.u.Attr()->bkColor = 0;
   ASSERT_NE(d.Bytes(), before);
 
+  UmbrelAttr* attr = d.u.Attr();
   ASSERT_EQ(d.u.Restore(*snap), 1);
   EXPECT_EQ(d.Bytes(), before);
+  EXPECT_EQ(attr->bkColor, RGB(255, 255, 255));  // the record stays where it was
   EXPECT_EQ(d.Open(added), nullptr);
   EXPECT_NE(d.Open(c), nullptr);
   // The index came back with it, and numbering goes on as before the step.

@@ -18,8 +18,10 @@
 // curve a polyline) and each further stretch becomes a new element right
 // after it in the same parent, with the element's record (attributes, system
 // parameter, flag words) and a copy of its extension data. Points on the
-// outline (within 1e-9) count as crossings; stretches shorter than 1e-9 are
-// dropped.
+// outline (within 1e-9) count as crossings and the outline itself as inside:
+// a stretch that runs along it goes. Stretches shorter than 1e-9 are dropped;
+// a crossing between two vertices that both carry a z gets the z between
+// them, other new points z = 1e-16.
 // An element that cannot be cut (CanCut false), is not stored, or a request
 // that is not a cut (function mode 8) or holds fewer than three distinct
 // points is left alone.

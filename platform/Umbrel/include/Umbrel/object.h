@@ -156,7 +156,8 @@ class PLATFORM_API UMBRELOBJ {
   // position must be -1 (the end). The child's extension data is stored with
   // it. Returns the child's new number; -1 (nothing stored) when this object
   // is not stored, child is NULL, stored already, of a kind this object does
-  // not take, of another drawing, failed, or the failure was asked for.
+  // not take (also an element without a kind code), of another drawing,
+  // failed, or the failure was asked for.
   virtual ULONG Append(UMBRELOBJ* child, int position = -1);
   // Selection (pages only, UMBRELPAGE::Select); 0 for other objects.
   virtual int Select(UmbrelSelData* request);
@@ -229,6 +230,9 @@ class PLATFORM_API UMBRELELM : public UMBRELOBJ {
   // circles, splines, Bezier curves and sub-blocks), neither locked nor
   // marked UMBRELELM_NOCUT.
   BOOL CanCut() const;
+  // The mode byte: 1 = closed for polylines, splines and Bezier curves (0
+  // open); the mark kind of a point mark; the form's low byte on special
+  // lines; kept as written on other kinds.
   int ElmMode() const;
   void ElmMode(int mode);
 

@@ -81,7 +81,8 @@ class PLATFORM_API UmbrelSelect {
   int GetPieceCnt() const;
   // 1 and piece i; 0 when i is out of range (out untouched).
   int GetPiece(int i, UMBRELSELECT_PIECE& out) const;
-  // Whether a sub-block that holds elm (at any depth) is in the set.
+  // Whether a sub-block that holds elm (at any depth) is in the set. The set
+  // is in number order, as Finish leaves it.
   BOOL ParentIsSelect(UMBRELELM* elm) const;
   // Empties the set.
   void Clear();
@@ -105,7 +106,7 @@ class PLATFORM_API UmbrelSelData {
   const MTRX& GetView() const { return view_; }
   ULONG GetMode() const { return mode_; }
   const UMBRELSELECT_AREA& GetArea() const { return area_; }
-  // Elements and pieces found by the last Select, not yet handed over.
+  // Elements found by the last Select, not yet handed over.
   int GetFoundCnt() const { return static_cast<int>(found_.size()); }
 
   // Hands what Select found to the result set (replacing what it held): 1, or
