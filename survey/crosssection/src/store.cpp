@@ -126,4 +126,5 @@ void OdnStore::CloseFile() {
     std::fclose(file.file);
     file.file = nullptr;
   }
+  k57Index.reset();
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Brennic/brennic.h"
@@ -35,7 +37,6 @@ struct FileState {
   std::string path;  // at most 259 bytes
   std::FILE* file = nullptr;
   bool writing = false;  // opened for writing or appending
-  bool binary = false;
   int readLineNo = 1;
   std::string readLineName;    // at most 127 bytes
   std::string readHeaderText;  // at most 127 bytes
@@ -49,6 +50,17 @@ struct FormatState {
   double simaCentreHeight = ODN_UNSET;
   double simaCentreKl = ODN_UNSET;
   double simaCentreDistance = ODN_UNSET;
+};
+
+// The second-profile blocks of an open K57 file, found in one pass: for each
+// profile number, the points of the first block headed with it.
+struct K57Index {
+  struct Point {
+    double distance, kl, height;
+    int pointClass;
+  };
+  std::vector<Point> points;
+  std::unordered_map<int, std::pair<std::size_t, std::size_t>> blocks;  // [begin, end) of points
 };
 
 struct Callbacks {
@@ -82,6 +94,7 @@ struct OdnStore {
   OdnPartInfo part;
   brennic::FileState file;
   brennic::FormatState format;
+  std::optional<brennic::K57Index> k57Index;  // built at the first K57 read of a file
   OdnJkn jkn;
   std::array<OdnCalcSeidoRec, 2> seido;
   std::vector<brennic::WorkEntry> work;

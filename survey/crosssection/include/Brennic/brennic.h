@@ -695,10 +695,20 @@ SUITE_EXPORT int Odn_SetPartInfo(OdnHandle h, const OdnPartInfo* part);
  * (-2) in either case. */
 SUITE_EXPORT int Odn_GetPartInfo(OdnHandle h, OdnPartInfo* part);
 
-/* Files. mode 2 reads an existing file, 0 creates or empties one, any other
- * value appends. A path holds at most 259 bytes; '\' separates folders. */
+/* Files. A handle has at most one open file; opening closes the one before.
+ * mode 2 reads an existing, readable file; 0 creates or empties one; any
+ * other value appends, creating the file when missing. ODN_ERR_FILE, with no
+ * file open and none created, for an empty path, one of 260 bytes or more, a
+ * folder, or a file that cannot be opened so. '\' separates folders.
+ * Lines are CP932, read whole whatever their length (LF or CR LF) and written
+ * with CR LF. A read on a file open for writing, or a write on one open for
+ * reading, gives ODN_ERR_FILE. The type is checked first: ODN_ERR_FORMAT for
+ * a type other than 0 to 3 even without a file.
+ * Odn_Read: 0 one section read; ODN_ERR_EOF the file ended inside a section
+ * (what was read stays); ODN_ERR_END the end-of-data marker. */
 SUITE_EXPORT int Odn_FileOpen(OdnHandle h, const char* path, int mode);
 SUITE_EXPORT int Odn_FileClose(OdnHandle h);
+/* Closes the open file, then deletes the file at path when there is one; 0. */
 SUITE_EXPORT int Odn_DeleteFile(OdnHandle h, const char* path);
 /* Counts the sections from the current position on, then rewinds to the
  * start of the file. */
