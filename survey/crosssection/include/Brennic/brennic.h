@@ -355,7 +355,7 @@ typedef struct OdnJkn {
   OdnRndRule rndReading2;
   int vAngleKind;    /* 2 zenith angles, otherwise elevation angles */
   int insertCentre;  /* 1: the reduction inserts a point at distance 0 */
-  int accuracyClass; /* 1 first class of the check, otherwise the other; kept by Odn_InitOdnJkn */
+  int accuracyClass; /* 1 first class of the check, otherwise the other; 1 on a new handle, kept by Odn_InitOdnJkn */
 } OdnJkn;
 
 /* Calculation-book row, 300 bytes, one per reduced field-book row. */
