@@ -1,5 +1,6 @@
 // Writing and reading 10^6 element records, beside copying the same bytes
-// with memcpy.
+// with memcpy; and storing element records on the elements of a drawing and
+// reading them back.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "Halpric/dm_element_rec.h"
+#include "Halpric/dm_ext.h"
+#include "Umbrel/umbrel.h"
 
 namespace {
 
@@ -109,9 +112,53 @@ void BM_MemcpyIntoNewBlocks(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+constexpr int kElements = 100000;
+
+// A drawing of kElements lines, opened.
+struct Lines {
+  UMBREL u;
+  std::vector<std::unique_ptr<UMBRELELM>> elms;
+
+  Lines() {
+    UMBRELROOT root(&u);
+    UMBRELDIVISION div(&u, root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
+    for (int i = 0; i < kElements; ++i) {
+      DELM_LN ln(&u, UMBREL_NONE, UMBREL_NONE, nullptr);
+      ln.SetLn(0, LN(PT(i, 0), PT(i, 1)));
+      elms.emplace_back(CreateElmObj(&u, div.Append(&ln, -1)));
+    }
+  }
+};
+
+void BM_SetDM_ExtElm(benchmark::State& state) {
+  auto records = MakeRecords();
+  Lines lines;
+  for (auto _ : state) {
+    ULONG last = 0;
+    for (int i = 0; i < kElements; ++i) last = SetDM_ExtElm(&lines.u, lines.elms[i].get(), &(*records)[i]);
+    benchmark::DoNotOptimize(last);
+  }
+  state.SetItemsProcessed(state.iterations() * kElements);
+}
+
+void BM_GetDM_ExtElm(benchmark::State& state) {
+  auto records = MakeRecords();
+  Lines lines;
+  for (int i = 0; i < kElements; ++i) SetDM_ExtElm(&lines.u, lines.elms[i].get(), &(*records)[i]);
+  CDMElementRec rec;
+  for (auto _ : state) {
+    int ok = 0;
+    for (int i = 0; i < kElements; ++i) ok += GetDM_ExtElm(&lines.u, lines.elms[i].get(), &rec, 0);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.SetItemsProcessed(state.iterations() * kElements);
+}
+
 }  // namespace
 
 BENCHMARK(BM_WriteElementRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadElementRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyIntoNewBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetDM_ExtElm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetDM_ExtElm)->Unit(benchmark::kMillisecond);

@@ -75,16 +75,17 @@ const std::vector<BYTE>* FindKind(const std::vector<umbrel::LocalBlock>& blocks,
 }  // namespace
 
 ULONG AppendExtData(UMBREL* drawing, UMBRELOBJ* obj, UMBRELEXT_HEAD head, const void* data, WORD) {
-  if (head.zero != 0) return UMBREL_NONE;
+  if (UmbrelAccess::ExtAppendFails(drawing) || head.zero != 0) return UMBREL_NONE;
   return Put(drawing, obj, head.kind, data, head.size);
 }
 
 ULONG AppendExtData(UMBREL* drawing, UMBRELOBJ* obj, WORD zero, WORD size, ULONG kind, const void* data, WORD) {
-  if (zero != 0) return UMBREL_NONE;
+  if (UmbrelAccess::ExtAppendFails(drawing) || zero != 0) return UMBREL_NONE;
   return Put(drawing, obj, kind, data, size);
 }
 
 ULONG AppendExtData(UMBREL* drawing, UMBRELOBJ* obj, ULONG kind, const void* data, std::size_t size, WORD) {
+  if (UmbrelAccess::ExtAppendFails(drawing)) return UMBREL_NONE;
   return Put(drawing, obj, kind, data, size);
 }
 

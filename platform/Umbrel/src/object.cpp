@@ -52,6 +52,7 @@ int UMBREL::Serialize(std::vector<BYTE>* out) const {
 
 void UMBREL::FailAppendAt(int nth) { failAppend_ = nth > 0 ? nth : 0; }
 void UMBREL::FailCreateAt(int nth) { failCreate_ = nth > 0 ? nth : 0; }
+void UMBREL::FailExtAppendAt(int nth) { failExtAppend_ = nth > 0 ? nth : 0; }
 
 bool UmbrelAccess::AppendFails(UMBREL* u) {
   if (u->failAppend_ <= 0) return false;
@@ -61,6 +62,11 @@ bool UmbrelAccess::AppendFails(UMBREL* u) {
 bool UmbrelAccess::CreateFails(UMBREL* u) {
   if (u->failCreate_ <= 0) return false;
   return --u->failCreate_ == 0;
+}
+
+bool UmbrelAccess::ExtAppendFails(UMBREL* u) {
+  if (!u || u->failExtAppend_ <= 0) return false;
+  return --u->failExtAppend_ == 0;
 }
 
 namespace umbrel {

@@ -149,6 +149,7 @@ struct UmbrelAccess {
   // when this one is to fail.
   static bool AppendFails(UMBREL* u);
   static bool CreateFails(UMBREL* u);
+  static bool ExtAppendFails(UMBREL* u);
   static std::vector<ULONG>& Elms(UmbrelSelect* s) { return s->elms_; }
   static std::vector<UMBRELSELECT_PIECE>& Pieces(UmbrelSelect* s) { return s->pieces_; }
   static UMBREL* SelUmbrel(const UmbrelSelect* s) { return s->umbrel_; }

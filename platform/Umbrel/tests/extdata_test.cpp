@@ -43,6 +43,20 @@ TEST(UmbrelExtData, BlockSizeLimit) {
   EXPECT_EQ(d.Bytes(), before);
 }
 
+TEST(UmbrelExtData, AppendFailsOnDemand) {
+  Drawing d;
+  auto e = d.Open(d.Line(PT(0, 0), PT(1, 0)));
+  std::vector<BYTE> one = Filled(4, 1);
+  d.u.FailExtAppendAt(2);
+  ASSERT_NE(AppendExtData(&d.u, e.get(), UMBRELEXT_HEAD{4, 0, 261}, one.data(), 3), UMBREL_NONE);
+  UmbrelExtContData level{5.0, 0};
+  ASSERT_EQ(SetContData(&d.u, e.get(), &level), 1);  // not counted
+  std::vector<BYTE> before = d.Bytes();
+  EXPECT_EQ(AppendExtData(&d.u, e.get(), 262, one.data(), std::size_t{4}, 0), UMBREL_NONE);
+  EXPECT_EQ(d.Bytes(), before);
+  EXPECT_NE(AppendExtData(&d.u, e.get(), 0, 4, 262, one.data(), 0), UMBREL_NONE);
+}
+
 TEST(UmbrelExtData, WritingAKindTwiceReadsBackTheSecond) {
   Drawing d;
   auto e = d.Open(d.Line(PT(0, 0), PT(1, 0)));

@@ -4,9 +4,10 @@
 //
 // Top-level records (one block each): CDMZukakuRec (map-sheet header),
 // CDMGridRecTbl and CDMTriangRecTbl (grid and TIN tables) on divisions;
-// CDMElementRec, CDMGrupRec and CDMAttrRecTbl on elements. Every class has
-// the same members: GetBuffSize, MakeBuff and GetBuff over its buffer form,
-// CopyData (Copy), init, DebugString, operator=.
+// CDMElementRec, CDMGrupRec and CDMAttrRecTbl on elements; dm_ext.h stores
+// them there and reads them back. Every class has the same members:
+// GetBuffSize, MakeBuff and GetBuff over its buffer form, CopyData (Copy),
+// init, DebugString, operator=.
 //
 // What every record keeps:
 //  - The block is little-endian and packed. A text is its length byte and
@@ -27,6 +28,7 @@
 #pragma once
 
 #include "Halpric/dm_element_rec.h"
+#include "Halpric/dm_ext.h"
 #include "Halpric/dm_grid_rec.h"
 #include "Halpric/dm_grup_rec.h"
 #include "Halpric/dm_zukaku_rec.h"

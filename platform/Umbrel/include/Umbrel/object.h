@@ -111,12 +111,16 @@ class PLATFORM_API UMBREL {
   // drawing's objects alike; not part of the state.
   void FailAppendAt(int nth);
   void FailCreateAt(int nth);
+  // The same for AppendExtData (every form; SetContData is not counted): the
+  // nth call from now on returns -1 and stores nothing.
+  void FailExtAppendAt(int nth);
 
  private:
   friend struct UmbrelAccess;
   std::unique_ptr<UmbrelStore> store_;
   int failAppend_ = 0;
   int failCreate_ = 0;
+  int failExtAppend_ = 0;
 };
 
 // The element of `number` as an object of its kind's class, the caller's;
