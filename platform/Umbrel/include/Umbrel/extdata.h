@@ -25,7 +25,8 @@
 // Appends one block (the head's size bytes of data) to obj: the block's
 // number, or -1 when refused (see above; also a nonzero head.zero field, or
 // NULL data with a nonzero size), when obj is removed, memory fails, or the
-// failure was asked for (UMBREL::FailExtAppendAt). A new object's blocks have no number until it is stored: 0 is returned.
+// failure was asked for (UMBREL::FailExtAppendAt). A new object's blocks
+// have no number until it is stored: 0 is returned.
 PLATFORM_API ULONG AppendExtData(UMBREL* drawing, UMBRELOBJ* obj, UMBRELEXT_HEAD head, const void* data,
                                  WORD mode);
 // The same with the head's values passed apart, in the order 0, size, kind:
