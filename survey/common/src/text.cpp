@@ -1,5 +1,9 @@
 #include "survey/text.h"
 
+#include <sys/types.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "win/cp932.h"
@@ -25,18 +29,17 @@ std::string PadField(std::string_view text, std::size_t width) {
   return out;
 }
 
+LineReader::~LineReader() { std::free(buffer_); }
+
 bool LineReader::Next(std::string& line) {
   line.clear();
   if (file_ == nullptr) return false;
-  int c;
-  bool any = false;
-  while ((c = std::getc(file_)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!any) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  ssize_t n = ::getline(&buffer_, &capacity_, file_);
+  if (n <= 0) return false;
+  std::size_t length = static_cast<std::size_t>(n);
+  if (buffer_[length - 1] == '\n') --length;
+  if (length > 0 && buffer_[length - 1] == '\r') --length;
+  line.assign(buffer_, length);
   return true;
 }
 

@@ -7,10 +7,13 @@
 //  - "Left" is left of the direction of travel. A positive perpendicular
 //    distance or offset of a line (LN::GetPtByDst, LN::operator+) goes to its
 //    left, a negative one to its right.
-//  - z is an elevation that plane geometry carries along: transforms keep it,
-//    and every point Wendor computes itself gets z = PT_NOZ (no elevation).
-//  - A line whose two points coincide has no direction: it offsets nothing,
-//    its angle is 0 and no point lies left of it.
+//  - z is an elevation that plane geometry carries along: transforms and
+//    offsets keep it (they move given points), and every point Wendor
+//    constructs (points by distance, crossings, feet, curve samples) gets
+//    z = PT_NOZ (no elevation).
+//  - A line whose two points coincide (or has a NaN coordinate) has no
+//    direction: it offsets nothing, its angle is 0 and no point lies left of
+//    it.
 //  - Value types are plain and cheap to copy; data members are public where
 //    the type has no invariant. Methods named in lower case read, in upper
 //    case write (th1 / Th1).

@@ -18,6 +18,10 @@
 
 #include "Wendor/poly.h"
 
+class BZR;
+class Spline;
+PLATFORM_API bool ConvSplineToBezier(const Spline& s, BZR& b);
+
 class PLATFORM_API Spline {
  public:
   // Empty and open, with room reserved for `room` points.
@@ -61,7 +65,7 @@ class PLATFORM_API Spline {
   Spline& operator*=(const MTRX& m);
 
  private:
-  friend class BZR;
+  friend bool ConvSplineToBezier(const Spline& s, BZR& b);
   std::vector<PT> pts_;
   int mode_ = 1;
   double start_[2] = {0.0, 0.0};
@@ -101,7 +105,7 @@ class PLATFORM_API BZR {
   BZR& operator*=(const MTRX& m);
 
  private:
-  friend PLATFORM_API bool ConvSplineToBezier(const Spline& s, BZR& b);
+  friend bool ConvSplineToBezier(const Spline& s, BZR& b);
   std::vector<PT> pts_;
   std::vector<unsigned char> seg_;
   int mode_ = 1;

@@ -35,11 +35,16 @@ std::string PadField(std::string_view text, std::size_t width);
 class LineReader {
  public:
   explicit LineReader(std::FILE* file) : file_(file) {}
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
   // The next line without its end; false at the end of the data.
   bool Next(std::string& line);
 
  private:
   std::FILE* file_;
+  char* buffer_ = nullptr;  // getline's buffer, owned
+  std::size_t capacity_ = 0;
 };
 
 // Writes `line` followed by CR LF. Returns false when the write fails.

@@ -1,0 +1,17 @@
+// The host's drawing element model: one include for all of it.
+//  records.h  stored record layouts, kind codes, flag bits, piece records
+//  attr.h     the drawing's attribute record
+//  object.h   UMBREL, the object tree, element classes, undo snapshots
+//  extdata.h  extension data and contour data
+//  select.h   selection at a point and in an area
+//  cut.h      cutting elements by an outline
+//  svg.h      an SVG picture of a page
+#pragma once
+
+#include "Umbrel/records.h"
+#include "Umbrel/attr.h"
+#include "Umbrel/object.h"
+#include "Umbrel/extdata.h"
+#include "Umbrel/select.h"
+#include "Umbrel/cut.h"
+#include "Umbrel/svg.h"

@@ -1,0 +1,36 @@
+// Fields of the survey libraries' comma-separated text records: blank
+// trimming, the fields of a line, the leading number of a field, and printf
+// formatting into a string. Numbers are read and written without regard to
+// the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace survey {
+
+// `text` without blanks (space, tab, CR, LF, VT, FF) at both ends, or at its
+// start only.
+std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimLeft(std::string_view text);
+
+// The comma-separated fields of `line`, each trimmed of blanks.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
+// Field `index` of `fields`; empty when there is no such field.
+std::string_view FieldAt(const std::vector<std::string_view>& fields, std::size_t index);
+
+// The leading decimal number of `text` ([+-]digits[.digits][e[+-]digits]):
+// 0 when there is none, or when it is too large for a double. "5.000x" is 5.
+double LeadingNumber(std::string_view text);
+
+// The leading integer of `text` ([+-]digits): 0 when there is none; it stops
+// at the first character that is no digit ("5.000" is 5) and is held to the
+// range of int.
+int LeadingInteger(std::string_view text);
+
+// printf into a string of any length.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace survey
