@@ -69,10 +69,27 @@ function(suite_fuzz name)
   add_test(NAME ${name}.corpus COMMAND ${name} ${A_CORPUS})
 endfunction()
 
-# suite_check_exports(<target> <list file>)
-# Tests that the dynamic symbols the target defines are exactly those of the
-# list (one mangled name a line; '#' starts a comment).
-function(suite_check_exports target list)
+# suite_exports(<target> <list file>)
+# The dynamic symbols of a deliverable are exactly the names of the list (one
+# mangled name a line; '#' starts a comment): a version script made from the
+# list keeps everything else local (the standard library's template code
+# would otherwise be exported weak), and a test checks `nm -D` against it.
+function(suite_exports target list)
+  file(STRINGS ${list} lines)
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      list(APPEND names "${line}")
+    endif()
+  endforeach()
+  list(JOIN names ";\n    " globals)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
   add_test(NAME ${target}.exports
            COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DLIST=${list}
                    -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)

@@ -161,4 +161,14 @@ void BM_AreaScan(benchmark::State& state) {
 }
 BENCHMARK(BM_AreaScan)->Unit(benchmark::kMillisecond);
 
+// An undo snapshot of the whole drawing and its restore.
+void BM_SnapshotRestore(benchmark::State& state) {
+  Big& big = Million();
+  for (auto _ : state) {
+    std::unique_ptr<UmbrelSnapshot> snap = big.u.Snapshot();
+    big.u.Restore(*snap);
+  }
+}
+BENCHMARK(BM_SnapshotRestore)->Unit(benchmark::kMillisecond);
+
 }  // namespace

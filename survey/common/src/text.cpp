@@ -19,7 +19,7 @@ std::string_view FieldText(const char* field, std::size_t size) {
 void SetField(char* field, std::size_t size, std::string_view text) {
   if (field == nullptr || size == 0) return;
   std::size_t n = cp932::CutLength(text, size - 1);
-  std::memmove(field, text.data(), n);
+  if (n > 0) std::memmove(field, text.data(), n);  // an empty view may have no data
   std::memset(field + n, 0, size - n);
 }
 

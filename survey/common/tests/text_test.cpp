@@ -25,6 +25,13 @@ TEST(SurveyText, SetFieldCutsAtACharacterAndClearsTheRest) {
   EXPECT_EQ(field[4], '\0');
 }
 
+TEST(SurveyText, SetFieldFromAnEmptyView) {
+  char field[3] = {'x', 'y', 'z'};
+  survey::SetField(field, std::string_view());
+  EXPECT_EQ(field[0], '\0');
+  EXPECT_EQ(field[2], '\0');
+}
+
 TEST(SurveyText, PadFieldCutsThenPads) {
   EXPECT_EQ(survey::PadField("AB", 4), "AB  ");
   EXPECT_EQ(survey::PadField("A測点", 4), "A測 ");
