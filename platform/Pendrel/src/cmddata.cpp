@@ -13,6 +13,8 @@ KCmdDraw_SingleElm::KCmdDraw_SingleElm(UMBRELDIVISION* division, UMBRELELM* elm,
   m_nArg[2] = c;
 }
 
+KCmdDraw_SingleElm::~KCmdDraw_SingleElm() = default;
+
 KCmdData::KCmdData(CKDocument* document, KCmdDef* def, TKorvaHelpManager* help)
     : m_pDocument(document), m_pCmdDef(def), m_pHelpManager(help), m_nCommandId(def != nullptr ? def->m_nSubCmdNo : 0) {}
 

@@ -58,7 +58,12 @@ CString KGcsrFunc::SetMessage(const KGcsrData&, CKDocView*) { return CString(); 
 void KGcsrFunc::OnActivate(int active, const KGcsrData&, CKDocument*) {
   pendrel::Record("KGcsrFunc::OnActivate " + std::to_string(active));
 }
-void KGcsrFunc::OnUpdateUI(const KGcsrData&, CCmdUI*) { pendrel::Record("KGcsrFunc::OnUpdateUI"); }
+void KGcsrFunc::OnUpdateUI(const KGcsrData& data, CCmdUI* ui) {
+  pendrel::Record("KGcsrFunc::OnUpdateUI");
+  if (ui != nullptr && ui->m_nID == KCMD_ID_UNDO) {
+    ui->Enable(data.document != nullptr && !data.document->UndoSteps().empty());
+  }
+}
 int KGcsrFunc::DoSelectProc(const KGcsrData&, KCmdData*, CKDocView*, const UMBRELSELECT_AREA&) {
   pendrel::Record("KGcsrFunc::DoSelectProc");
   return 0;
@@ -80,6 +85,7 @@ IMPLEMENT_DYNAMIC(CKGcsr, CWnd)
 CKGcsr::CKGcsr(CKDocument* doc, KGcsrFunc* func, KCmdData* cmd, KGcsrData* data)
     : m_pDocument(doc), m_pFunc(func), m_pCmdData(cmd) {
   if (data != nullptr) m_Data = *data;
+  m_Data.document = doc;
 }
 
 CKGcsr::~CKGcsr() {

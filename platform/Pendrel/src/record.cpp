@@ -39,7 +39,11 @@ void ResetRecords() {
 
 namespace detail {
 
-void AddMessage(const char* text) { R().messages.push_back(text != nullptr ? text : ""); }
+void AddMessage(const char* text) {
+  std::string line = text != nullptr ? text : "";
+  R().events.push_back("CmdMessage " + line);
+  R().messages.push_back(std::move(line));
+}
 
 void AddElementPoints(UMBRELELM* elm, const MTRX& m, std::vector<PT>& out, int depth) {
   if (elm == nullptr || depth > 32) return;

@@ -40,5 +40,6 @@ PLATFORM_API CKApp* KorGetApp();
 PLATFORM_API CKFrameWnd* KorGetMainWnd(CKApp* app = nullptr);
 PLATFORM_API CKDocView* KorGetActiveView(CKApp* app = nullptr);
 PLATFORM_API CKDocument* KorGetActiveDocument(CKApp* app = nullptr);
-// Prints a line to the command message output (pendrel::CmdMessages).
+// Prints a line to the command message output (pendrel::CmdMessages; also
+// the event "CmdMessage <text>").
 PLATFORM_API void CmdMessage(int kind, const char* text);

@@ -32,6 +32,7 @@ class PLATFORM_API KCmdDraw {
 class PLATFORM_API KCmdDraw_SingleElm : public KCmdDraw {
  public:
   KCmdDraw_SingleElm(UMBRELDIVISION* division, UMBRELELM* elm, int a, int b, int c);
+  ~KCmdDraw_SingleElm() override;
   UMBRELELM* GetElm() const override { return m_pElm; }
   UMBRELDIVISION* GetDivision() const override { return m_pDivision; }
 

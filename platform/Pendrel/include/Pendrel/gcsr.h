@@ -5,9 +5,9 @@
 // prompt text, menus, external commands and pick filters. The base
 // operations record that they ran (pendrel/record.h) and do the host's own
 // part: Monitor draws the rubber line from the cursor's forward point when
-// one is set; IsSelectable keeps every object; the menu operations add
-// nothing at this level (the user-interface library's class adds the host's
-// items).
+// one is set; OnUpdateUI greys the undo item while the document has no
+// step; IsSelectable keeps every object; the menu operations add nothing at
+// this level (the user-interface library's class adds the host's items).
 #pragma once
 
 #include "Umbrel/umbrel.h"
@@ -27,6 +27,11 @@ class KGcsrFunc;
 constexpr WORD KGCSR_MODE_POINT = 0;       // point input
 constexpr WORD KGCSR_MODE_PICK = 0x8001;   // picking elements or pieces
 
+// The host's own menu commands (the items its base operations add).
+constexpr UINT KCMD_ID_UNDO = 0xE12B;      // "元に戻す": undo the last step
+constexpr UINT KCMD_ID_ENDCMD = 0xE140;    // "コマンド終了": end the command
+constexpr UINT KCMD_ID_QUERYELM = 0xE141;  // "要素情報": element information
+
 // The state of the cursor, passed to every command-function operation.
 struct PLATFORM_API KGcsrData {
   PT pt;                    // the cursor point (page coordinates)
@@ -36,6 +41,7 @@ struct PLATFORM_API KGcsrData {
   WORD modeValue = 0;
   ULONG selectMode = 0;     // CKCadGcsr::SetSelectModeEx
   CKDocView* view = nullptr;
+  CKDocument* document = nullptr;
   COLORREF markColor = RGB(255, 0, 255);
   COLORREF background = RGB(0, 0, 0);
 };
