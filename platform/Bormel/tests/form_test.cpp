@@ -263,4 +263,76 @@ TEST_F(Form, KeysPicksAndPointsReachThePage) {
   EXPECT_EQ(g_changes.back().pszText, nullptr);
 }
 
+TEST_F(Form, HostFunctionsOpenElementsInPageCoordinatesAndSelectAreas) {
+  UMBREL* drawing = doc.GetUMBREL();
+  UMBRELROOT root(drawing);
+  UMBRELDIVISION division(drawing, root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
+  division.GetRec()->mtrx = MTRX(2, 0, 0, 2, 100, 0);  // page = 2 * division + (100, 0)
+  division.GetRec()->flag |= UMBRELDIV_MTRX;
+  ASSERT_TRUE(division.Flush());
+  DELM_LN line(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+  line.SetLn(0, LN(PT(0, 0), PT(5, 0)));
+  ULONG lineNo = division.Append(&line);
+  DELM_CRL circle(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+  circle.SetCrcl(0, CRCL(PT(10, 10), 1));
+  ULONG circleNo = division.Append(&circle);
+
+  MTRX m;
+  std::unique_ptr<UMBRELELM> elm(Bormel_CreateElm(drawing, lineNo, &m));
+  ASSERT_NE(elm, nullptr);
+  EXPECT_DOUBLE_EQ(m.m[4], 100);
+  EXPECT_EQ(Bormel_CreateElm(drawing, 9999, &m), nullptr);
+  UMBRELELM* e = nullptr;
+  UMBRELDIVISION* d = nullptr;
+  ASSERT_TRUE(Bormel_CreateElmAndDivision(drawing, circleNo, &e, &d));
+  EXPECT_EQ(d->GetNo(), division.GetNo());
+  delete e;
+  delete d;
+  EXPECT_FALSE(Bormel_CreateElmAndDivision(drawing, 9999, &e, &d));
+  EXPECT_EQ(e, nullptr);
+
+  CKCadPieceFig fig;
+  UMBRELSELECT_PIECE piece;
+  piece.elmNo = lineNo;
+  piece.kind = 2;
+  ASSERT_TRUE(fig.Setup(drawing, piece, 0));
+  EXPECT_EQ(fig.m_Ln.ep, PT(110, 0));
+  piece.elmNo = circleNo;
+  piece.kind = 32;
+  ASSERT_TRUE(fig.Setup(drawing, piece, 0));
+  EXPECT_EQ(fig.m_Crcl.c, PT(120, 20));
+  EXPECT_DOUBLE_EQ(fig.m_Crcl.r, 2);
+  piece.kind = 16;  // a circle has no arc piece
+  EXPECT_FALSE(fig.Setup(drawing, piece, 0));
+  EXPECT_EQ(fig.GetKind(), 0);
+
+  // An area selection into the active pick edit, through the function's filter.
+  sheet->a->SetActiveCtrl(kPick);
+  CKDocView view;
+  RECTX box;
+  box.x1 = 90;
+  box.y1 = -5;
+  box.x2 = 130;
+  box.y2 = 30;
+  KGcsrData& data = cursor->GetData();
+  EXPECT_EQ(cursor->GetCadGcsrFunc()->DoSelectProc(data, &cmd, &view, UMBRELSELECT_AREA(box)), 1);
+  EXPECT_EQ(sheet->a->pick->GetSelectElmCnt(), 2);
+  box.x1 = 500;
+  box.x2 = 600;
+  win::ResetMessageBoxes();
+  EXPECT_EQ(cursor->GetCadGcsrFunc()->DoSelectProc(data, &cmd, &view, UMBRELSELECT_AREA(box)), 1);
+  EXPECT_EQ(win::BeepRecords().size(), 1u);  // nothing there
+
+  CDC dc;
+  dc.CreateRecordingDC("view");
+  mfc::ResetDcCalls();
+  Bormel_DrawRubber(&dc, data, LN(PT(1, 1), PT(4, 5)));
+  auto calls = mfc::DcCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].op, "LineTo");
+  EXPECT_EQ(calls[1].rop, R2_NOTXORPEN);
+  EXPECT_EQ(calls[1].pen.color, data.markColor);
+  EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);  // put back
+}
+
 }  // namespace

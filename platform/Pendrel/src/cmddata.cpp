@@ -40,6 +40,7 @@ int Draw(const char* kind, KCmdDraw& request, int page, int mode, int a, int b) 
   record.args[1] = b;
   record.args[2] = request.m_nArg[0];
   pendrel::detail::DescribeElement(elm, request.GetDivision(), record);
+  pendrel::Record(std::string(kind) + " " + std::to_string(record.elmNo));
   pendrel::RecordDraw(std::move(record));
   return elm != nullptr ? 1 : 0;
 }

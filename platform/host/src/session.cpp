@@ -337,14 +337,19 @@ bool Session::PickElement(ULONG elmNo, const PT& pt) {
   std::unique_ptr<UMBRELELM> elm(CreateElmObj(Drawing(), elmNo));
   UmbrelSelData request(Drawing(), nullptr, view_->GetPageOrder(), view_->GetMtrx(), Data().selectMode,
                         UMBRELSELECT_AREA(pt), nullptr, nullptr, 1);
-  if (elm == nullptr || func->IsSelectable(elm.get(), &request) == 0) {
+  bool pickable = elm != nullptr && func->IsSelectable(elm.get(), &request) != 0;
+  return Pick(form, pickable ? std::make_unique<KDocBoard_UmbrelElm>(pt, elmNo, 1, 0) : nullptr, elmNo);
+}
+
+bool Session::Pick(CKCadForm* form, std::unique_ptr<KDocBoardData> entry, ULONG elmNo) {
+  if (entry == nullptr) {
     pendrel::Record("host: element " + std::to_string(elmNo) + " cannot be picked");
     MessageBeep(MB_ICONERROR);
     AfterAction();
     return false;
   }
   document_->ClearBoard();
-  document_->AddBoard(std::make_unique<KDocBoard_UmbrelElm>(pt, elmNo, 1, 0));
+  document_->AddBoard(std::move(entry));
   ::SendMessageA(form->m_hWnd, KMSG_DOCBOARDUPDATE, reinterpret_cast<WPARAM>(document_.get()), 0);
   document_->ClearBoard();
   AfterAction();
@@ -379,18 +384,7 @@ bool Session::PickPiece(ULONG elmNo, const PT& pt, int index) {
       }
     }
   }
-  if (!found) {
-    pendrel::Record("host: no piece of element " + std::to_string(elmNo) + " to pick");
-    MessageBeep(MB_ICONERROR);
-    AfterAction();
-    return false;
-  }
-  document_->ClearBoard();
-  document_->AddBoard(std::make_unique<KDocBoard_UmbrelElmPiece>(chosen, 1, 0));
-  ::SendMessageA(form->m_hWnd, KMSG_DOCBOARDUPDATE, reinterpret_cast<WPARAM>(document_.get()), 0);
-  document_->ClearBoard();
-  AfterAction();
-  return true;
+  return Pick(form, found ? std::make_unique<KDocBoard_UmbrelElmPiece>(chosen, 1, 0) : nullptr, elmNo);
 }
 
 int Session::SelectArea(const UMBRELSELECT_AREA& area) {

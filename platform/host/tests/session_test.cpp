@@ -151,4 +151,21 @@ TEST_F(HostProbe, TheRightClickMenuHoldsTheHostsItemsAndTheCancelButtonEnds) {
   EXPECT_EQ(session.IniValue("円作図", "Radius"), "1");  // the typed text never became the value
 }
 
+TEST_F(HostProbe, PicksReachTheActiveControlThroughTheBoard) {
+  ULONG line = session.AddLine(PT(0, 0), PT(10, 0));
+  POLY points;
+  for (PT p : {PT(0, 5), PT(10, 5), PT(10, 15)}) points.Add(p);
+  ULONG polyline = session.AddPolyline(points);
+  ASSERT_EQ(session.Start(), 1);
+  EXPECT_TRUE(session.PickElement(line, PT(5, 0)));
+  EXPECT_TRUE(session.PickPiece(polyline, PT(10, 10)));  // on its second segment
+  EXPECT_FALSE(session.PickElement(9999, PT(0, 0)));
+  EXPECT_FALSE(session.PickPiece(line, PT(50, 50)));  // nothing of it there
+  EXPECT_EQ(session.EventsStartingWith("ElmPicked"), std::vector<std::string>{"ElmPicked 101 " + std::to_string(line)});
+  EXPECT_EQ(session.EventsStartingWith("ElmPiecePicked"),
+            std::vector<std::string>{"ElmPiecePicked 101 " + std::to_string(polyline) + " 1"});
+  EXPECT_EQ(session.Beeps().size(), 2u);
+  EXPECT_EQ(session.Document().GetBoardCnt(KDOCBOARD_UMBRELELM), 0);
+}
+
 }  // namespace

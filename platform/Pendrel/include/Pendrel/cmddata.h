@@ -60,7 +60,9 @@ class PLATFORM_API KCmdData {
   // current command id (HotChangeCommandId), else the descriptor's.
   CString GetProName();
   // Records the request drawn on page `page` (DrawData) or into one view
-  // (DrawViewData, a preview). 1, or 0 for a request without an element.
+  // (DrawViewData, a preview): a draw record, and the event "DrawData <element
+  // number>" (or "DrawViewData ...") in the trace. 1, or 0 for a request
+  // without an element.
   int DrawData(KCmdDraw& request, unsigned short page, int mode, int a, int b);
   int DrawViewData(KCmdDraw& request, CKDocView* view, int flag);
   // Refreshes the document after a change (counted; all views redrawn).

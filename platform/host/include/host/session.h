@@ -5,10 +5,12 @@
 // A test builds a plug-in with the CMake helper of cmake/Suite.cmake
 //
 //   suite_plugin(MyCmd SOURCES src/plugin.cpp src/page.cpp src/resources.cpp)
+//   suite_exports(MyCmd ${CMAKE_CURRENT_SOURCE_DIR}/exports.txt)
 //
 // which makes lib<Name>.so in the build's lib folder, linked against the
-// frame's libraries, everything hidden but what the plug-in marks
-// SUITE_EXPORT (SCREENEDIT and the help exports, extern "C"). The plug-in
+// frame's libraries, with hidden visibility; suite_exports keeps exactly the
+// listed names (SCREENEDIT, ___KORVAHELP_NUM, ___KORVAHELP_CONTEXT, which the
+// plug-in defines extern "C" with SUITE_EXPORT) and tests them. The plug-in
 // names its entry point with SUITE_LIBRARY_ENTRY(DllMain) (mfc/extension.h)
 // and registers its dialog templates and texts with one static
 // mfc::ResourceScript (mfc/resource.h); the module handle its DllMain gets is
@@ -201,6 +203,8 @@ class PLATFORM_API Session {
   void AfterAction();
   KGcsrData& Data();
   ULONG AddToDivision(UMBRELELM& elm);
+  // Puts the pick on the board and tells the form; NULL: the pick is refused.
+  bool Pick(CKCadForm* form, std::unique_ptr<KDocBoardData> entry, ULONG elmNo);
 
   std::string folder_;
   std::string ini_;
