@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "mfc/extension.h"
@@ -272,27 +273,16 @@ void Session::AfterAction() {
 }
 
 bool Session::Click(int id) {
-  CKCadForm* form = ClientForm();
-  HWND control = form != nullptr ? ::GetDlgItem(form->m_hWnd, id) : nullptr;
-  if (control == nullptr) return false;
-  BeginAction();
-  bool done = mfc::UserClick(control);
-  AfterAction();
-  return done;
+  return OnControl(id, [](HWND h) { return mfc::UserClick(h); });
 }
 
 bool Session::Type(int id, std::string_view text) {
-  CKCadForm* form = ClientForm();
-  HWND control = form != nullptr ? ::GetDlgItem(form->m_hWnd, id) : nullptr;
-  if (control == nullptr) return false;
-  BeginAction();
-  bool done = mfc::UserClick(control);
-  if (done && ::IsWindow(control)) {
-    ::SendMessageA(control, EM_SETSEL, 0, -1);
+  return OnControl(id, [&](HWND h) {
+    if (!mfc::UserClick(h) || !::IsWindow(h)) return false;
+    ::SendMessageA(h, EM_SETSEL, 0, -1);
     mfc::UserChars(text.empty() ? std::string_view("\b") : text);
-  }
-  AfterAction();
-  return done;
+    return true;
+  });
 }
 
 void Session::PressKey(UINT virtualKey, bool shift) {
@@ -306,14 +296,26 @@ void Session::PressTab() { PressKey(VK_TAB); }
 void Session::PressShiftTab() { PressKey(VK_TAB, true); }
 void Session::PressEscape() { PressKey(VK_ESCAPE); }
 
-bool Session::Choose(int id, int index) {
+bool Session::OnControl(int id, const std::function<bool(HWND)>& act) {
   CKCadForm* form = ClientForm();
   HWND control = form != nullptr ? ::GetDlgItem(form->m_hWnd, id) : nullptr;
   if (control == nullptr) return false;
   BeginAction();
-  bool done = mfc::UserSelect(control, index);
+  bool done = act(control);
   AfterAction();
   return done;
+}
+
+bool Session::Choose(int id, int index) {
+  return OnControl(id, [&](HWND h) { return mfc::UserSelect(h, index); });
+}
+
+bool Session::Spin(int id, int delta) {
+  return OnControl(id, [&](HWND h) { return mfc::UserSpin(h, delta); });
+}
+
+bool Session::Slide(int id, int pos) {
+  return OnControl(id, [&](HWND h) { return mfc::UserSlide(h, pos); });
 }
 
 void Session::PickPoint(const PT& pt) {

@@ -48,6 +48,7 @@
 // device-context calls, message boxes, beeps) start empty with the session.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,6 +150,8 @@ class PLATFORM_API Session {
   void PressEscape();
   void PressKey(UINT virtualKey, bool shift = false);
   bool Choose(int id, int index);  // an item of a combo box or list box
+  bool Spin(int id, int delta);    // one step of an up-down control
+  bool Slide(int id, int pos);     // a track bar dragged to `pos`
   // A point given with the cursor (point input).
   void PickPoint(const PT& pt);
   // An element picked at `pt`: refused (a beep) when it does not exist or the
@@ -203,6 +206,8 @@ class PLATFORM_API Session {
   void AfterAction();
   KGcsrData& Data();
   ULONG AddToDivision(UMBRELELM& elm);
+  // Runs a user action on a control of the client form.
+  bool OnControl(int id, const std::function<bool(HWND)>& act);
   // Puts the pick on the board and tells the form; NULL: the pick is refused.
   bool Pick(CKCadForm* form, std::unique_ptr<KDocBoardData> entry, ULONG elmNo);
 
