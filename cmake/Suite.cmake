@@ -69,6 +69,17 @@ function(suite_fuzz name)
   add_test(NAME ${name}.corpus COMMAND ${name} ${A_CORPUS})
 endfunction()
 
+# suite_plugin(<Name> SOURCES ... [LINKS ...])
+# A command plug-in as the host frame loads it: lib<Name>.so in the build's
+# lib folder, linked against the frame's libraries (Bormel and what it
+# builds on). Its exports are fixed with suite_exports.
+# The headless host loads it by path (platform/host, host::Session).
+function(suite_plugin name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE Bormel ${A_LINKS})
+endfunction()
+
 # suite_exports(<target> <list file>)
 # The dynamic symbols of a deliverable are exactly the names of the list (one
 # mangled name a line; '#' starts a comment): a version script made from the

@@ -4,12 +4,19 @@
 
 #include "win/export.h"
 
+class CCmdTarget;
+// A handler of a message-map entry, called back by the entry's signature
+// (mfc/wnd.h).
+using AFX_PMSG = void (CCmdTarget::*)();
+
 // A message map: the entries of a class and the map of its base class.
 struct AFX_MSGMAP_ENTRY {
   unsigned int message;
   unsigned int code;
   unsigned int id;
   unsigned int lastId;
+  unsigned int sig = 0;
+  AFX_PMSG pfn = nullptr;
 };
 struct AFX_MSGMAP {
   const AFX_MSGMAP* baseMap;

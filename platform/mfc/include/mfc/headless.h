@@ -1,0 +1,105 @@
+// What the headless host uses of the window layer: it pumps the posted
+// messages, acts as the user on windows (keys, characters, clicks, list
+// choices) and reads the window models and the layer's records.
+//
+// A user action is what Windows would turn it into: a key or a character is
+// posted to the focus window and reaches it through the pump, passing first
+// through PreTranslateMessage of the focus window and its ancestors and then
+// through the dialog manager of its dialog (Tab and Shift+Tab move the focus
+// among tab stops, Enter presses the focused push button or the default
+// button, Esc presses IDCANCEL, the arrow keys move within a radio group);
+// what is left reaches the control (an edit inserts a character, a combo box
+// or list box moves its selection). A click gives the control the focus when
+// it can take it and then acts as the control's class does (a button sends
+// BN_CLICKED to its parent, an auto check box toggles first).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mfc/winuser.h"
+#include "win/export.h"
+#include "win/types.h"
+
+class CDialog;
+
+namespace mfc {
+
+// Dispatches posted messages, oldest first, until the queue is empty or
+// `limit` were dispatched (a loop that keeps posting). Returns the number
+// dispatched. Messages to windows destroyed since they were posted are
+// dropped.
+PLATFORM_API int PumpMessages(int limit = 100000);
+PLATFORM_API std::size_t PostedCount();
+// Receives the messages posted to NULL (the host's own thread messages).
+PLATFORM_API void SetThreadMessageHandler(std::function<void(const MSG&)> handler);
+
+// Posts the key (down and up) to the focus window and pumps. `shift` holds
+// Shift down for the key. False when no window has the focus.
+PLATFORM_API bool UserKey(UINT virtualKey, bool shift = false);
+// Posts the characters of `text` (a double-byte character as one WM_CHAR
+// with both bytes) to the focus window and pumps after each.
+PLATFORM_API bool UserChars(std::string_view text);
+// A left click on the window (see above). False when it is disabled,
+// hidden or not a window.
+PLATFORM_API bool UserClick(HWND hwnd);
+// The user chooses item `index` of a combo box or list box: the selection
+// moves and CBN_SELCHANGE/LBN_SELCHANGE (and CBN_SELENDOK) go to the parent.
+PLATFORM_API bool UserSelect(HWND hwnd, int index);
+// One step of an up-down control (+1 up, -1 down): UDN_DELTAPOS to the
+// parent, then the new position unless the parent's result was nonzero.
+PLATFORM_API bool UserSpin(HWND hwnd, int delta);
+// The user drags a track bar to `pos` (clamped into its range).
+PLATFORM_API bool UserSlide(HWND hwnd, int pos);
+
+struct WindowInfo {
+  HWND hwnd = nullptr;
+  int id = 0;
+  std::string cls;
+  std::string text;
+  DWORD style = 0;
+  bool enabled = false;
+  bool visible = false;  // as IsWindowVisible
+  int check = 0;
+  RECT rect{};  // GetWindowRect
+  HWND parent = nullptr;
+  std::vector<std::string> items;  // combo box and list box items
+  int curSel = -1;
+  int pos = 0;  // up-down and track bar position
+};
+PLATFORM_API WindowInfo DescribeWindow(HWND hwnd);
+PLATFORM_API std::vector<HWND> ChildWindows(HWND parent);  // creation order
+PLATFORM_API std::vector<HWND> TopLevelWindows();          // creation order
+// The first descendant of `root` (depth first, creation order) with id `id`.
+PLATFORM_API HWND FindControl(HWND root, int id);
+PLATFORM_API int WindowCount();
+
+// Modal dialogs. A script acts as the user on the dialog while it runs (it
+// may type, click, ...); when the script returns and the dialog has not
+// ended, the user presses Enter, then Esc; a dialog that refuses both is ended
+// with IDCANCEL and recorded as forced.
+using ModalScript = std::function<void(CDialog& dialog)>;
+PLATFORM_API void ScriptModal(ModalScript script);
+// A script that presses the button `id` (IDOK, IDCANCEL, ...).
+PLATFORM_API void ScriptModalAnswer(int id);
+struct ModalRecord {
+  UINT templateId = 0;
+  std::string caption;
+  int result = 0;
+  bool scripted = false;
+  bool forced = false;
+};
+PLATFORM_API std::vector<ModalRecord> ModalRecords();
+
+// Cursor changes in order: "wait" and "end wait" for the wait cursor, the
+// resource number of every other SetCursor ("32512").
+PLATFORM_API std::vector<std::string> CursorRecords();
+PLATFORM_API int WaitCursorDepth();
+
+// Forgets every record of the layer (device-context calls, tracked menus,
+// modal dialogs, cursors, message boxes and beeps) and every script not used.
+PLATFORM_API void ResetRecords();
+
+}  // namespace mfc
