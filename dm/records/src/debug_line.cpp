@@ -4,16 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "win/export.h"
-
-// The host's command message output. It is bound when the program has it;
-// without it the lines go nowhere.
-PLATFORM_API void CmdMessage(int, const char* text) __attribute__((weak));
+#include "Pendrel/app.h"
 
 namespace dmbuf {
 
 void DebugLine(const char* format, ...) {
-  if (CmdMessage == nullptr) return;
   std::va_list args;
   va_start(args, format);
   std::va_list again;

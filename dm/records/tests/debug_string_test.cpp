@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "Halpric/dm_records.h"
-#include "win/export.h"
-
-// The command message output, as the host offers it to the library.
-namespace {
-std::vector<std::string> g_lines;
-}  // namespace
-PLATFORM_API void CmdMessage(int, const char* text) { g_lines.push_back(text); }
+#include "Pendrel/record.h"
 
 namespace {
+// The lines a record prints to the host's command message output.
 template <class Rec>
 std::vector<std::string> Lines(Rec& rec) {
-  g_lines.clear();
+  std::size_t before = pendrel::CmdMessages().size();
   rec.DebugString();
-  return g_lines;
+  std::vector<std::string> all = pendrel::CmdMessages();
+  return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
 }
 }  // namespace
 
