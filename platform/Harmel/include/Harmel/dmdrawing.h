@@ -1,0 +1,126 @@
+// The host's DM drawing class: it makes DM elements in the drawing from an
+// element record and the element's geometry, one by one or into a group.
+//
+// What a caller may rely on:
+//  - Every Create call stores one new element (geometry in division
+//    coordinates, as given) with a copy of the record attached through the
+//    DM record library (SetDM_ExtElm: the record's block, the element's
+//    system parameter and, for an attribute value, its contour data), and
+//    returns its number. -1 (0xFFFFFFFF) means nothing was stored: a NULL
+//    argument, an empty geometry, a kind CreateElm does not copy, a record
+//    that does not attach, a refused append, or a failure asked for
+//    (harmel::FailCreateAt).
+//  - The element goes into the group set with SetParentSub until EndGroup,
+//    otherwise to the end of the drawing's current division.
+//  - The element's attributes (layer, colour, width, pattern) are those of a
+//    new element; the classification code travels in the record only.
+//  - The drawing object takes the group object handed to SetParentSub and
+//    deletes it with itself; the group and the elements stay in the drawing.
+//  - Every call is recorded (harmel::Calls, and "DMDrawing::<op> ..." in the
+//    frame's event trace) with codeListFlag as it stood at the call.
+//  - Allocate it with new (std::nothrow): a failure asked for
+//    (harmel::FailNewAt) gives NULL there. It may also live on the stack.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Halpric/dm_element_rec.h"
+#include "Umbrel/object.h"
+#include "mfc/string.h"
+#include "win/export.h"
+#include "win/types.h"
+
+// A local change for the next CreatePoly (SetSpotChange): the line-part
+// values of a patterned line. A record in memory; its fields are the ones the
+// wall/fence/hedge command fills.
+struct PLATFORM_API localchange {
+  BYTE on = 0;          // 1: the change applies
+  DWORD mask = 0;       // the values that apply (the command gives 15: all)
+  PT pt{UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE};  // reference point; 1e-16 none
+  WORD side = 0;        // 0, 1 or 2
+  double offset = 0.0;
+  double pitch = 0.0;
+  double width = 0.0;
+  CString name;
+};
+
+class PLATFORM_API DMDrawing {
+ public:
+  // An element builder on `drawing` (NULL: every creation fails).
+  explicit DMDrawing(UMBREL* drawing) noexcept;
+  virtual ~DMDrawing();
+  DMDrawing(const DMDrawing&) = delete;
+  DMDrawing& operator=(const DMDrawing&) = delete;
+
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p) noexcept;
+  static void operator delete(void* p, const std::nothrow_t&) noexcept;
+  static void* operator new(std::size_t) = delete;
+
+  // From now on elements go into `group` (a stored sub-block); the object
+  // becomes this drawing object's. NULL goes back to the current division.
+  void SetParentSub(DELM_SUB* group);
+  // The next CreatePoly takes a copy of *change (NULL: none); recorded with it.
+  void SetSpotChange(localchange* change);
+  // Closes the group: later elements go to the current division.
+  void EndGroup();
+
+  // An open polyline of the points (at least two). `mode` and the four values
+  // are recorded and not otherwise used.
+  ULONG CreatePoly(CDMElementRec* record, POLY& points, int mode, double v1, double v2, double v3, double v4);
+  // A spline element of the spline's points, mode and end pairs (at least
+  // two points). `mode` is recorded.
+  ULONG CreateSpl(CDMElementRec* record, Spline& spline, int mode);
+  // A stored copy of `element` (an object of any drawing, stored or not):
+  // its record (kind, mode, attributes, flags) and geometry; texts, point
+  // marks, lines, polylines, arcs, circles, splines and Bezier curves are
+  // copied, other kinds give -1. `mode` is recorded.
+  ULONG CreateElm(CDMElementRec* record, UMBRELELM* element, unsigned short mode);
+
+  UMBREL* GetUmbrel() const { return m_pUmbrel; }
+  DELM_SUB* GetParentSub() const { return m_pParent; }
+
+  // The code-list switch of the command; 1 as constructed.
+  int codeListFlag = 1;
+
+ private:
+  ULONG Store(const char* op, CDMElementRec* record, UMBRELELM* element, int mode, const double* values);
+
+  UMBREL* m_pUmbrel;
+  DELM_SUB* m_pParent = nullptr;
+  bool m_bGroupOpen = false;
+  bool m_bSpotChange = false;
+  localchange m_spotChange;
+};
+
+namespace harmel {
+
+// One call on a drawing object, in call order.
+struct DrawingCall {
+  std::string op;  // "CreatePoly", "CreateSpl", "CreateElm", "SetParentSub", "SetSpotChange", "EndGroup", "~DMDrawing"
+  const DMDrawing* drawing = nullptr;
+  int codeListFlag = 0;          // the member's value at the call
+  ULONG result = UMBREL_NONE;    // Create: the new element's number, -1 on failure
+  ULONG parent = UMBREL_NONE;    // Create: the group or division it went to; SetParentSub: the group
+  int mode = 0;                  // Create: the int (CreatePoly, CreateSpl) or unsigned short (CreateElm)
+  double values[4] = {0, 0, 0, 0};  // CreatePoly's four values
+  bool spotChange = false;       // CreatePoly: a local change applied; SetSpotChange: one was given
+  localchange change;            // that change
+  // Create: the record as handed over (classCode, figureDiv, type, classes).
+  WORD type = 0, classCode = 0, figureDiv = 0, accuracy = 0, areaClass = 0, infoClass = 0;
+};
+
+PLATFORM_API std::vector<DrawingCall> Calls();
+PLATFORM_API void ResetCalls();
+
+// Failure on demand, counted over every drawing object alike: the nth
+// creation (CreatePoly, CreateSpl, CreateElm) from now on returns -1 and
+// stores nothing; the nth new (std::nothrow) DMDrawing gives NULL. 1 is the
+// next; 0 switches it off.
+PLATFORM_API void FailCreateAt(int nth);
+PLATFORM_API void FailNewAt(int nth);
+
+}  // namespace harmel

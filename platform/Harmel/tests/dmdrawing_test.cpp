@@ -1,0 +1,233 @@
+#include "Harmel/dmdrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Halpric/dm_ext.h"
+#include "Pendrel/record.h"
+#include "Umbrel/umbrel.h"
+
+namespace {
+
+struct Drawing {
+  UMBREL u;
+
+  ULONG CurDivision() {
+    UMBRELROOT root(&u);
+    return root.GetCurDivisionNo();
+  }
+  std::unique_ptr<UMBRELDIVISION> Division() {
+    return std::make_unique<UMBRELDIVISION>(&u, CurDivision(), UMBREL_NONE, nullptr);
+  }
+  // A new generated group at the end of the current division, as a DM run makes it.
+  DELM_SUB* NewGroup() {
+    auto* group = new DELM_SUB(&u, UMBREL_NONE, UMBREL_NONE, nullptr);
+    group->GetRec()->flags |= UMBRELELM_GENGRP;
+    EXPECT_NE(Division()->Append(group, -1), UMBREL_NONE);
+    return group;
+  }
+  std::vector<ULONG> Children(ULONG no) {
+    std::vector<ULONG> out;
+    std::unique_ptr<UMBRELOBJ> obj(u.CreateObj(UMBRELOBJ_DATA{UMBRELOBJ_ELEMENT, no, UMBREL_NONE}, 0));
+    if (!obj) obj.reset(u.CreateObj(UMBRELOBJ_DATA{UMBRELOBJ_DIVISION, no, UMBREL_NONE}, 0));
+    if (!obj) return out;
+    while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
+    return out;
+  }
+  std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(&u, no)); }
+  std::vector<BYTE> Bytes() {
+    std::vector<BYTE> b;
+    u.Serialize(&b);
+    return b;
+  }
+};
+
+void Fill(CDMElementRec& rec, WORD classCode, WORD figureDiv) {
+  rec.type = 0;
+  rec.classCode = classCode;
+  rec.figureDiv = figureDiv;
+  rec.accuracy = 7;
+  rec.areaClass = 8;
+  rec.infoClass = 9;
+}
+
+POLY Two(const PT& a, const PT& b) {
+  POLY p(3);
+  p.Add(a);
+  p.Add(b);
+  return p;
+}
+
+class DMDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harmel::ResetCalls();
+    harmel::FailCreateAt(0);
+    harmel::FailNewAt(0);
+    pendrel::ResetRecords();
+  }
+  Drawing d;
+};
+
+TEST_F(DMDrawingTest, GroupTakesTheElementsWithTheirRecordsUntilEndGroup) {
+  std::unique_ptr<DMDrawing> dm(new (std::nothrow) DMDrawing(&d.u));
+  ASSERT_NE(dm, nullptr);
+  EXPECT_EQ(dm->codeListFlag, 1);
+  DELM_SUB* group = d.NewGroup();
+  ULONG groupNo = group->GetNo();
+  dm->SetParentSub(group);
+  dm->codeListFlag = 0;
+
+  CDMElementRec rec;
+  Fill(rec, 2235, 3);
+  POLY line = Two(PT(0, 0), PT(4, 0));
+  ULONG first = dm->CreatePoly(&rec, line, 0, -99999.9, -99999.9, -99999.9, -99999.9);
+  rec.classCode = 2236;
+  POLY diagonal = Two(PT(0, 0), PT(4, 2));
+  ULONG second = dm->CreatePoly(&rec, diagonal, 0, -99999.9, -99999.9, -99999.9, -99999.9);
+  ASSERT_NE(first, UMBREL_NONE);
+  ASSERT_NE(second, UMBREL_NONE);
+  EXPECT_EQ(d.Children(groupNo), (std::vector<ULONG>{first, second}));
+
+  dm->EndGroup();
+  POLY after = Two(PT(9, 9), PT(10, 9));
+  ULONG outside = dm->CreatePoly(&rec, after, 0, 0, 0, 0, 0);
+  dm.reset();  // the group object goes with the drawing object; the group stays stored
+  EXPECT_EQ(d.Children(d.CurDivision()), (std::vector<ULONG>{groupNo, outside}));
+
+  auto elm = d.Open(first);
+  ASSERT_NE(elm, nullptr);
+  EXPECT_EQ(elm->Code(), DELMCODE_PLN);
+  EXPECT_EQ(elm->ElmMode(), 0);
+  POLY stored;
+  ASSERT_EQ(elm->GetPoly(0, stored), 1);
+  ASSERT_EQ(stored.GetNo(), 2);
+  EXPECT_EQ(stored[1], PT(4, 0));
+  CDMElementRec back;
+  ASSERT_EQ(GetDM_ExtElm(&d.u, elm.get(), &back, 0), 1);
+  EXPECT_EQ(back.classCode, 2235);
+  EXPECT_EQ(back.figureDiv, 3);
+  EXPECT_EQ(back.accuracy, 7);
+  EXPECT_EQ(back.areaClass, 8);
+  EXPECT_EQ(back.infoClass, 9);
+  ASSERT_EQ(GetDM_ExtElm(&d.u, d.Open(second).get(), &back, 0), 1);
+  EXPECT_EQ(back.classCode, 2236);
+
+  auto calls = harmel::Calls();
+  ASSERT_EQ(calls.size(), 6u);
+  EXPECT_EQ(calls[0].op, "SetParentSub");
+  EXPECT_EQ(calls[0].parent, groupNo);
+  EXPECT_EQ(calls[0].codeListFlag, 1);
+  EXPECT_EQ(calls[1].op, "CreatePoly");
+  EXPECT_EQ(calls[1].codeListFlag, 0);
+  EXPECT_EQ(calls[1].parent, groupNo);
+  EXPECT_EQ(calls[1].result, first);
+  EXPECT_EQ(calls[1].classCode, 2235);
+  EXPECT_EQ(calls[1].values[3], -99999.9);
+  EXPECT_EQ(calls[3].op, "EndGroup");
+  EXPECT_EQ(calls[4].parent, d.CurDivision());
+  EXPECT_EQ(calls[5].op, "~DMDrawing");
+  EXPECT_EQ(pendrel::EventsStartingWith("DMDrawing::CreatePoly").front(),
+            "DMDrawing::CreatePoly " + std::to_string(first));
+}
+
+TEST_F(DMDrawingTest, SplinesAndCopiesOfElementsGoToTheCurrentDivision) {
+  DMDrawing dm(&d.u);
+  CDMElementRec rec;
+  Fill(rec, 7101, 0);
+  rec.type = 3;
+  rec.attribute = 125.5;
+
+  DELM_STR text(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
+  UMBRELSTR s;
+  s.org = PT(3, 4);
+  s.height = 2.5;
+  s.text = "125.5";
+  text.SetGStr(0, s);
+  text.Layer(5);
+  ULONG number = dm.CreateElm(&rec, &text, 3);
+  ASSERT_NE(number, UMBREL_NONE);
+  EXPECT_EQ(text.GetNo(), UMBREL_NONE);  // the caller's object stays its own, not stored
+  auto stored = d.Open(number);
+  UMBRELSTR back;
+  ASSERT_EQ(stored->GetGStr(0, back), 1);
+  EXPECT_EQ(back.text, "125.5");
+  EXPECT_EQ(back.org, PT(3, 4));
+  EXPECT_EQ(stored->Layer(), 5);
+  UmbrelExtContData contour;
+  ASSERT_EQ(GetContData(&d.u, stored.get(), &contour), 1);
+  EXPECT_EQ(contour.value, 125.5);
+
+  Spline spline;
+  spline.Add(PT(0, 0));
+  spline.Add(PT(5, 2));
+  spline.Add(PT(10, 0));
+  ULONG curve = dm.CreateSpl(&rec, spline, 0);
+  ASSERT_NE(curve, UMBREL_NONE);
+  EXPECT_EQ(d.Open(curve)->Code(), DELMCODE_SPL);
+  EXPECT_EQ(d.Children(d.CurDivision()), (std::vector<ULONG>{number, curve}));
+}
+
+TEST_F(DMDrawingTest, FailedCreationsStoreNothing) {
+  DMDrawing dm(&d.u);
+  CDMElementRec rec;
+  Fill(rec, 2235, 0);
+  POLY line = Two(PT(0, 0), PT(1, 0));
+  POLY one = Two(PT(0, 0), PT(1, 0));
+  one.Clear();
+  one.Add(PT(0, 0));
+  DELM_SUB group(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
+  std::vector<BYTE> before = d.Bytes();
+
+  harmel::FailCreateAt(2);
+  EXPECT_NE(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);
+  before = d.Bytes();
+  EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);  // asked for
+  EXPECT_EQ(dm.CreatePoly(nullptr, line, 0, 0, 0, 0, 0), UMBREL_NONE);
+  EXPECT_EQ(dm.CreatePoly(&rec, one, 0, 0, 0, 0, 0), UMBREL_NONE);
+  EXPECT_EQ(dm.CreateElm(&rec, &group, 3), UMBREL_NONE);  // a kind that is not copied
+  EXPECT_EQ(dm.CreateElm(&rec, nullptr, 3), UMBREL_NONE);
+  d.u.FailExtAppendAt(1);
+  EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);  // the record does not attach
+  d.u.FailAppendAt(1);
+  EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);
+  EXPECT_EQ(d.Bytes(), before);
+
+  DMDrawing none(nullptr);
+  EXPECT_EQ(none.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);
+
+  harmel::FailNewAt(2);
+  std::unique_ptr<DMDrawing> made(new (std::nothrow) DMDrawing(&d.u));
+  EXPECT_NE(made, nullptr);
+  EXPECT_EQ(new (std::nothrow) DMDrawing(&d.u), nullptr);
+  made.reset(new (std::nothrow) DMDrawing(&d.u));
+  EXPECT_NE(made, nullptr);
+}
+
+TEST_F(DMDrawingTest, ALocalChangeAppliesToTheNextPolylineOnly) {
+  DMDrawing dm(&d.u);
+  CDMElementRec rec;
+  Fill(rec, 3001, 0);
+  POLY line = Two(PT(0, 0), PT(1, 0));
+  localchange change;
+  change.on = 1;
+  change.mask = 15;
+  change.side = 2;
+  change.pitch = 5.0;
+  change.width = 1.5;
+  dm.SetSpotChange(&change);
+  dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0);
+  dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0);
+
+  auto calls = harmel::Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].op, "SetSpotChange");
+  EXPECT_TRUE(calls[1].spotChange);
+  EXPECT_EQ(calls[1].change.side, 2);
+  EXPECT_EQ(calls[1].change.width, 1.5);
+  EXPECT_FALSE(calls[2].spotChange);
+}
+
+}  // namespace
