@@ -12,7 +12,15 @@ using gelvar::IDC_AREACLASS;
 using gelvar::IDC_INFOCLASS;
 
 const mfc::ResourceScript kResources({
-    {gelvar::IDD_KUBUN, "精度区分・地域分類", 0, 0, 150, 76, WS_POPUP | WS_CAPTION | WS_SYSMENU, "ＭＳ ゴシック", 9,
+    {gelvar::IDD_KUBUN,
+     "精度区分・地域分類",
+     0,
+     0,
+     150,
+     76,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     "ＭＳ ゴシック",
+     9,
      {mfc::LText(IDC_STATIC, "精度区分：", 6, 8, 50, 10), mfc::EditText(IDC_ACCURACY, 60, 6, 40, 12, ES_NUMBER),
       mfc::LText(IDC_STATIC, "地域分類：", 6, 24, 50, 10), mfc::EditText(IDC_AREACLASS, 60, 22, 40, 12, ES_NUMBER),
       mfc::LText(IDC_STATIC, "情報分類：", 6, 40, 50, 10), mfc::EditText(IDC_INFOCLASS, 60, 38, 40, 12, ES_NUMBER),

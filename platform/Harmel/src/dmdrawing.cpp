@@ -48,15 +48,32 @@ std::unique_ptr<UMBRELELM> CopyOf(UMBREL* drawing, UMBRELELM& src) {
   std::unique_ptr<UMBRELELM> elm;
   int code = src.Code();
   switch (code) {
-    case DELMCODE_PT: elm = std::make_unique<DELM_PT>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_LN: elm = std::make_unique<DELM_LN>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_PLN: elm = std::make_unique<DELM_PLN>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_CRL: elm = std::make_unique<DELM_CRL>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_ARC: elm = std::make_unique<DELM_ARC>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_STR: elm = std::make_unique<DELM_STR>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_SPL: elm = std::make_unique<DELM_SPL>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    case DELMCODE_BZR: elm = std::make_unique<DELM_BZR>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr); break;
-    default: return nullptr;
+    case DELMCODE_PT:
+      elm = std::make_unique<DELM_PT>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_LN:
+      elm = std::make_unique<DELM_LN>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_PLN:
+      elm = std::make_unique<DELM_PLN>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_CRL:
+      elm = std::make_unique<DELM_CRL>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_ARC:
+      elm = std::make_unique<DELM_ARC>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_STR:
+      elm = std::make_unique<DELM_STR>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_SPL:
+      elm = std::make_unique<DELM_SPL>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    case DELMCODE_BZR:
+      elm = std::make_unique<DELM_BZR>(drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
+      break;
+    default:
+      return nullptr;
   }
   if (elm->GetStatus() != UMBRELST_OK || elm->GetRec() == nullptr || src.GetRec() == nullptr) return nullptr;
   *elm->GetRec() = *src.GetRec();
@@ -103,7 +120,8 @@ std::unique_ptr<UMBRELELM> CopyOf(UMBREL* drawing, UMBRELELM& src) {
       ok = src.GetBzr(b) && elm->SetBzr(b);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (!ok) return nullptr;
   return elm;
@@ -195,8 +213,7 @@ ULONG DMDrawing::Store(const char* op, CDMElementRec* record, UMBRELELM* element
   return result;
 }
 
-ULONG DMDrawing::CreatePoly(CDMElementRec* record, POLY& points, int mode, double v1, double v2, double v3,
-                            double v4) {
+ULONG DMDrawing::CreatePoly(CDMElementRec* record, POLY& points, int mode, double v1, double v2, double v3, double v4) {
   const double values[4] = {v1, v2, v3, v4};
   std::unique_ptr<DELM_PLN> elm;
   if (m_pUmbrel != nullptr && points.GetNo() >= 2) {

@@ -23,7 +23,9 @@ std::vector<mfc::DialogItem> Items(Form form) {
       mfc::EditText(IDC_FIGUREDIV, 216, 22, 40, 12, ES_NUMBER),
   };
   switch (form) {
-    case Form::kFlag: items.push_back(mfc::AutoCheckBox(IDC_FLAG, "分類コードの図形属性で作図する", 164, 44, 96, 10)); break;
+    case Form::kFlag:
+      items.push_back(mfc::AutoCheckBox(IDC_FLAG, "分類コードの図形属性で作図する", 164, 44, 96, 10));
+      break;
     case Form::kTypeNum:
       items.push_back(mfc::AutoCheckBox(IDC_FLAG, "分類コードの図形属性で作図する", 164, 44, 96, 10));
       items.push_back(mfc::LText(IDC_STATIC, "タイプ数：", 164, 60, 50, 10));

@@ -84,8 +84,8 @@ void CDAButton::OnClicked() {
   }
   RECT rect{};
   GetWindowRect(&rect);
-  UINT choice = static_cast<UINT>(palette.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, rect.left,
-                                                         rect.bottom, this));
+  UINT choice = static_cast<UINT>(
+      palette.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, rect.left, rect.bottom, this));
   if (choice == 0 || choice > static_cast<UINT>(GetItemCount())) return;
   int before = m_nSel;
   SelectIndex(static_cast<int>(choice) - 1);

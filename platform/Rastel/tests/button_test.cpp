@@ -15,7 +15,15 @@ constexpr UINT kDialog = 100;
 constexpr int kButton = 18118;
 
 const mfc::ResourceScript kResources({
-    {kDialog, "", 0, 0, 120, 60, WS_POPUP | WS_VISIBLE, "ＭＳ ゴシック", 9,
+    {kDialog,
+     "",
+     0,
+     0,
+     120,
+     60,
+     WS_POPUP | WS_VISIBLE,
+     "ＭＳ ゴシック",
+     9,
      {mfc::Control(kButton, "", "Button", BS_OWNERDRAW | WS_TABSTOP, 4, 4, 36, 36),
       mfc::DefPushButton(IDOK, "OK", 60, 40, 40, 12)}},
 });

@@ -13,7 +13,15 @@ namespace {
 constexpr UINT kDialog = 100;
 
 const mfc::ResourceScript kResources({
-    {kDialog, "", 0, 0, 120, 60, WS_POPUP | WS_VISIBLE, "ＭＳ ゴシック", 9,
+    {kDialog,
+     "",
+     0,
+     0,
+     120,
+     60,
+     WS_POPUP | WS_VISIBLE,
+     "ＭＳ ゴシック",
+     9,
      {mfc::Control(18030, "", "Button", BS_OWNERDRAW | WS_TABSTOP, 4, 4, 36, 36),
       mfc::Control(21056, "Ｉ", "Button", BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, 44, 4, 12, 12)}},
 });

@@ -142,11 +142,12 @@ TEST_F(DmCreate, LinesReachTheDivisionInItsCoordinatesAndEachRunReadsTheClassesA
     ASSERT_EQ(division.Flush(), 1);
   }
   ULONG first = UMBREL_NONE;
-  ASSERT_EQ(DmCreateGroup(&c.cmd, &c.doc, 1, [&](DmRun& run) {
-              CDMElementRec record;
-              DmFillRecord(record, c.list, 0, 0);
-              first = DmCreateLine(*run.dm, record, LN(PT(100, 50), PT(110, 50)), run.toDivision);
-            }),
+  ASSERT_EQ(DmCreateGroup(&c.cmd, &c.doc, 1,
+                          [&](DmRun& run) {
+                            CDMElementRec record;
+                            DmFillRecord(record, c.list, 0, 0);
+                            first = DmCreateLine(*run.dm, record, LN(PT(100, 50), PT(110, 50)), run.toDivision);
+                          }),
             1);
   POLY stored;
   ASSERT_EQ(c.Open(first)->GetPoly(0, stored), 1);
@@ -204,11 +205,12 @@ TEST_F(DmCreate, AnEmptyGeneratedGroupStaysWhenEveryCreationFails) {
   Command c;
   harmel::FailCreateAt(1);
   ULONG made = 0;
-  ASSERT_EQ(DmCreateGroup(&c.cmd, &c.doc, 1, [&](DmRun& run) {
-              CDMElementRec record;
-              DmFillRecord(record, c.list, 0, 0);
-              made = DmCreateLine(*run.dm, record, LN(PT(0, 0), PT(1, 0)), run.toDivision);
-            }),
+  ASSERT_EQ(DmCreateGroup(&c.cmd, &c.doc, 1,
+                          [&](DmRun& run) {
+                            CDMElementRec record;
+                            DmFillRecord(record, c.list, 0, 0);
+                            made = DmCreateLine(*run.dm, record, LN(PT(0, 0), PT(1, 0)), run.toDivision);
+                          }),
             1);
   EXPECT_EQ(made, UMBREL_NONE);
   std::vector<ULONG> top = c.DivisionChildren();
@@ -223,21 +225,23 @@ TEST_F(DmCreate, SingleFormDrawsEachElementItMadeAndLeavesTheTitleToTheCommand) 
   Command c;
   int flag = 0;
   std::vector<ULONG> drawn;
-  ASSERT_EQ(DmCreateSingle(&c.cmd, &c.doc, &flag, [&](DmRun& run) {
-              EXPECT_EQ(run.group, nullptr);
-              EXPECT_EQ(run.dm->codeListFlag, 0);
-              CDMElementRec record;
-              DmFillRecord(record, c.list, 1, 0);
-              POLY points(4);
-              points.Add(PT(0, 0));
-              points.Add(PT(5, 0));
-              points.Add(PT(5, 5));
-              for (int i = 0; i < 2; ++i) {
-                if (i == 1) harmel::FailCreateAt(1);
-                std::unique_ptr<UMBRELELM> elm = run.DrawCreated(DmCreatePolyline(*run.dm, record, points, run.toDivision));
-                if (elm) drawn.push_back(elm->GetNo());
-              }
-            }),
+  ASSERT_EQ(DmCreateSingle(&c.cmd, &c.doc, &flag,
+                           [&](DmRun& run) {
+                             EXPECT_EQ(run.group, nullptr);
+                             EXPECT_EQ(run.dm->codeListFlag, 0);
+                             CDMElementRec record;
+                             DmFillRecord(record, c.list, 1, 0);
+                             POLY points(4);
+                             points.Add(PT(0, 0));
+                             points.Add(PT(5, 0));
+                             points.Add(PT(5, 5));
+                             for (int i = 0; i < 2; ++i) {
+                               if (i == 1) harmel::FailCreateAt(1);
+                               std::unique_ptr<UMBRELELM> elm =
+                                   run.DrawCreated(DmCreatePolyline(*run.dm, record, points, run.toDivision));
+                               if (elm) drawn.push_back(elm->GetNo());
+                             }
+                           }),
             1);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(c.DivisionChildren(), drawn);

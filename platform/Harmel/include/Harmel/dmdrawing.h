@@ -34,13 +34,15 @@
 #include "win/types.h"
 
 // A local change for the next CreatePoly (SetSpotChange): the line-part
-// values of a patterned line. A record in memory; its fields are the ones the
-// wall/fence/hedge command fills.
+// values of a patterned line. A record in memory, never stored: the fields
+// keep the order of the host's record (bytes 0, 5, 27, 59, 61, 69, 77, 111
+// there) but not its offsets. The change is recorded with the polyline it
+// applies to; the element itself is made as any polyline.
 struct PLATFORM_API localchange {
-  BYTE on = 0;          // 1: the change applies
-  DWORD mask = 0;       // the values that apply (the command gives 15: all)
+  BYTE on = 0;                                            // 1: the change applies
+  DWORD mask = 0;                                         // the values that apply (the command gives 15: all)
   PT pt{UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE};  // reference point; 1e-16 none
-  WORD side = 0;        // 0, 1 or 2
+  WORD side = 0;                                          // 0, 1 or 2
   double offset = 0.0;
   double pitch = 0.0;
   double width = 0.0;
@@ -101,14 +103,14 @@ namespace harmel {
 // One call on a drawing object, in call order.
 struct DrawingCall {
   std::string op;  // "CreatePoly", "CreateSpl", "CreateElm", "SetParentSub", "SetSpotChange", "EndGroup", "~DMDrawing"
-  const DMDrawing* drawing = nullptr;
-  int codeListFlag = 0;          // the member's value at the call
-  ULONG result = UMBREL_NONE;    // Create: the new element's number, -1 on failure
-  ULONG parent = UMBREL_NONE;    // Create: the group or division it went to; SetParentSub: the group
-  int mode = 0;                  // Create: the int (CreatePoly, CreateSpl) or unsigned short (CreateElm)
-  double values[4] = {0, 0, 0, 0};  // CreatePoly's four values
-  bool spotChange = false;       // CreatePoly: a local change applied; SetSpotChange: one was given
-  localchange change;            // that change
+  const DMDrawing* drawing = nullptr;  // which object was called (it may be gone)
+  int codeListFlag = 0;                // the member's value at the call
+  ULONG result = UMBREL_NONE;          // Create: the new element's number, -1 on failure
+  ULONG parent = UMBREL_NONE;          // Create: the group or division it went to; SetParentSub: the group
+  int mode = 0;                        // Create: the int (CreatePoly, CreateSpl) or unsigned short (CreateElm)
+  double values[4] = {0, 0, 0, 0};     // CreatePoly's four values
+  bool spotChange = false;             // CreatePoly: a local change applied; SetSpotChange: one was given
+  localchange change;                  // that change
   // Create: the record as handed over (classCode, figureDiv, type, classes).
   WORD type = 0, classCode = 0, figureDiv = 0, accuracy = 0, areaClass = 0, infoClass = 0;
 };

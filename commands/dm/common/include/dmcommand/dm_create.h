@@ -74,9 +74,9 @@ struct DmRun {
   KCmdData* cmd = nullptr;
   UMBREL* drawing = nullptr;
   UMBRELDIVISION* division = nullptr;
-  unsigned short page = 0;  // the page drawn on (Bormel_GetNowPageNo)
-  MTRX toDivision;          // page to division coordinates
-  DMDrawing* dm = nullptr;  // the drawing object
+  unsigned short page = 0;    // the page drawn on (Bormel_GetNowPageNo)
+  MTRX toDivision;            // page to division coordinates
+  DMDrawing* dm = nullptr;    // the drawing object
   DELM_SUB* group = nullptr;  // the run's group (group form), NULL otherwise
 
   // The element that a creation gave, opened (Bormel_CreateElm) and drawn
