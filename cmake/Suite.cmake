@@ -80,6 +80,16 @@ function(suite_plugin name)
   target_link_libraries(${name} PRIVATE Bormel ${A_LINKS})
 endfunction()
 
+# suite_command_plugin(<Name> SOURCES ... [LINKS ...])
+# A command plug-in built on the skeleton of commands/common (chief header
+# command/command_plugin.h): suite_plugin with the skeleton's objects compiled
+# in, and exactly the skeleton's three exports (suite_exports).
+function(suite_command_plugin name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  suite_plugin(${name} SOURCES ${A_SOURCES} LINKS CommandSkeleton CommandHelpers ${A_LINKS})
+  suite_exports(${name} ${PROJECT_SOURCE_DIR}/commands/common/exports.txt)
+endfunction()
+
 # suite_exports(<target> <list file>)
 # The dynamic symbols of a deliverable are exactly the names of the list (one
 # mangled name a line; '#' starts a comment): a version script made from the
