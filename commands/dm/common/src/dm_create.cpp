@@ -4,6 +4,7 @@
 
 #include "Bormel/functions.h"
 #include "Gelvar/kubun.h"
+#include "command/shared_geometry.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ bool DmCurrentDivision::IsOpen() const {
          m_division->GetStatus() == UMBRELST_OK;
 }
 
-MTRX DmCurrentDivision::ToPage() const { return m_division != nullptr ? m_division->GetMtrx() : MTRX(); }
+MTRX DmCurrentDivision::ToPage() const {
+  return m_division != nullptr ? GetDivisionMtrx(m_division->GetRec(), 0) : MTRX();
+}
 MTRX DmCurrentDivision::ToDivision() const { return ~ToPage(); }
 
 std::unique_ptr<UMBRELELM> DmRun::DrawCreated(ULONG number) const {

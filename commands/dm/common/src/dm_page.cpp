@@ -1,0 +1,139 @@
+#include "dmcommand/dm_page.h"
+
+#include "Gelvar/kubun.h"
+#include "Pendrel/document.h"
+
+IMPLEMENT_DYNAMIC(CDmBasePage, CBasePage)
+
+BEGIN_MESSAGE_MAP(CDmBasePage, CBasePage)
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CDmBasePage::CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag,
+                         const DmPageSpec& spec, unsigned short* typeNum)
+    : CBasePage(dialogId, sheet),
+      m_pCodeList(codeList),
+      m_pCodeListFlag(codeListFlag),
+      m_pTypeNum(typeNum),
+      m_spec(spec) {}
+
+CDmBasePage::~CDmBasePage() = default;
+
+int CDmBasePage::OnFuncAppendCustomMenu(const KGcsrData&, CMenu* menu) {
+  if (m_spec.codeListMenu == 0) return 0;
+  AppendDmMenuItems(menu);
+  return 1;
+}
+
+int CDmBasePage::OnFuncAppendUndoMenu(const KGcsrData&, CMenu*) { return m_spec.codeListMenu != 0 ? 1 : 0; }
+
+int CDmBasePage::OnFuncExtCmd(const KGcsrData&, KCmdData*, unsigned int id) {
+  if (m_spec.codeListMenu == 0) return 0;
+  if (id == m_spec.codeListMenu) {
+    OnCodeList();
+    return 1;
+  }
+  if (id == m_spec.kubunMenu) {
+    OnKubun();
+    return 1;
+  }
+  return 0;
+}
+
+void CDmBasePage::AppendDmMenuItems(CMenu* menu) const {
+  if (menu == nullptr) return;
+  menu->AppendMenu(MF_STRING, m_spec.codeListMenu, "分類コード指定");
+  menu->AppendMenu(MF_SEPARATOR, 0, nullptr);
+  menu->AppendMenu(MF_STRING, m_spec.kubunMenu, "精度区分・地域分類");
+}
+
+void CDmBasePage::OnCodeList() {
+  if (m_pTypeNum != nullptr) {
+    if (OpenDmCodeListDlg2(this, m_pCodeList, m_pCodeListFlag, m_pTypeNum) != 0) OnCodeListChanged();
+  } else {
+    OpenDmCodeListDlg(this, m_pCodeList, m_pCodeListFlag);
+  }
+  if (m_spec.focusAfterCodeList != 0) SetActiveCtrl(m_spec.focusAfterCodeList);
+}
+
+void CDmBasePage::OnKubun() { SetDMKubunDlg(this); }
+
+BOOL CDmBasePage::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (m_spec.codeListButton != 0 && LOWORD(wParam) == m_spec.codeListButton && HIWORD(wParam) == BN_CLICKED) {
+    OnCodeList();
+    return TRUE;
+  }
+  return CBasePage::OnCommand(wParam, lParam);
+}
+
+void CDmBasePage::OnDestroy() {
+  WriteSettings();
+  if (m_spec.redrawOnDestroy) {
+    if (CKDocument* document = GetDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
+  }
+  CQualmorDialog::OnDestroy();
+}
+
+IMPLEMENT_DYNAMIC(CDmElevLabelBasePage, CDmBasePage)
+
+namespace {
+
+constexpr int kContourPick = 27011;
+constexpr int kLabelPick = 27012;
+constexpr DWORD kElevationFlags = 260;
+constexpr DWORD kBoardFlags = 64;
+
+}  // namespace
+
+CDmElevLabelBasePage::CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList,
+                                           int* codeListFlag, const DmPageSpec& spec)
+    : CDmBasePage(dialogId, sheet, codeList, codeListFlag, spec) {}
+
+CDmElevLabelBasePage::~CDmElevLabelBasePage() = default;
+
+BOOL CDmElevLabelBasePage::OnInitDialog() {
+  // The elevation edit exists before the page reads its settings.
+  CKCadPage::OnInitDialog();
+  m_pElevation = AddKCadEdit(kElevationEdit);
+  if (m_pElevation != nullptr) {
+    m_pElevation->SetFlags(kElevationFlags, 1);
+    m_pElevation->SetRealDecimal(4);
+  }
+  ReadSettings();
+  return TRUE;
+}
+
+LRESULT CDmElevLabelBasePage::OnKmsgDocBoardUpdate(WPARAM document, LPARAM value) {
+  bool switched = m_pElevation != nullptr && GetActiveCtrlID() == kElevationEdit;
+  if (switched) {
+    m_pElevation->SetFlags(kBoardFlags, 1);
+    m_pElevation->SetRealDecimal(4);
+  }
+  LRESULT result = CDmBasePage::OnKmsgDocBoardUpdate(document, value);
+  if (switched && m_pElevation != nullptr) {
+    m_pElevation->SetFlags(kElevationFlags, 1);
+    m_pElevation->SetRealDecimal(4);
+  }
+  auto* doc = reinterpret_cast<CKDocument*>(document);
+  if (doc == nullptr) return 0;
+  int active = GetActiveCtrlID();
+  if (doc->GetBoardCnt(KDOCBOARD_UMBRELELM) < 1 || active == kContourPick || active == kLabelPick) return result;
+  KDocBoardData* entry = doc->GetBoard(KDOCBOARD_UMBRELELM, 0);
+  if (entry == nullptr || !entry->IsKindOf(RUNTIME_CLASS(KDocBoard_UmbrelElm))) return result;
+  auto* pick = static_cast<KDocBoard_UmbrelElm*>(entry);
+  BORMEL_ELMPICK record;
+  if (pick->GetPt(record.pt) == 0 || pick->GetElmNo(record.nElmNo) == 0) return result;
+  record.nCtrlID = GetDlgCtrlID();
+  OnBormel_ElmPicked(record);
+  return result;
+}
+
+int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record) {
+  CWnd* ctrl = form.GetDlgItem(record.nCtrlID);
+  if (ctrl != nullptr && ctrl->IsKindOf(RUNTIME_CLASS(CKCadEdit)) && ::IsWindow(ctrl->m_hWnd)) {
+    auto* edit = static_cast<CKCadEdit*>(ctrl);
+    if (edit->BeginInPlace()) edit->FixInPlace(record.nKey, record.nFlags);
+    return 1;
+  }
+  return form.CKCadForm::OnBormel_NextFocus(record);
+}
