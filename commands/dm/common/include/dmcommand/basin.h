@@ -19,26 +19,7 @@
 #include "Rindel/toolbutton.h"
 #include "Umbrel/umbrel.h"
 #include "command/condition_sheet.h"
-
-// Controls of the catch-basin page (dialog 18001) of both commands.
-namespace basin {
-inline constexpr UINT kDialog = 18001;
-inline constexpr int kPlaceY = 18022;
-inline constexpr int kPlaceYLabel = 18023;
-inline constexpr int kPlaceX = 18024;
-inline constexpr int kPlaceXLabel = 18025;
-inline constexpr int kWidth = 18026;
-inline constexpr int kHeight = 18027;
-inline constexpr int kAngle = 18028;
-inline constexpr int kReference = 18029;
-inline constexpr int kType = 18030;
-
-// The size limits of the width and height (both ends allowed).
-inline constexpr double kMinSize = 0.1;
-inline constexpr double kMaxSize = 9999.9999;
-// The distance by which the cut outline lies inside the box outline.
-inline constexpr double kCutInset = -0.0001;
-}  // namespace basin
+#include "dmcommand/basin_ids.h"
 
 // The corners of the box placed at r with its upper-left, lower-left,
 // upper-right or lower-right corner, or its centre, at r: lower left, lower

@@ -1,0 +1,12 @@
+// The catch-basin command's own ids: the page's further controls and its
+// menu items. The page's other controls are the catch-basin pages' common
+// ones (basin.h).
+#pragma once
+
+#include "dmcommand/basin_ids.h"
+
+namespace ulvane {
+inline constexpr int kCodeListButton = 18104;
+inline constexpr UINT kCodeListMenu = 33302;
+inline constexpr UINT kKubunMenu = 33303;
+}  // namespace ulvane
