@@ -316,6 +316,37 @@ TEST_F(Ulvane, TheRoadOfOneRequest) {
              {"Jkn_GKbn2", "5"}, {"Jkn_Flgsw", "0"}});
 }
 
+TEST_F(Ulvane, AGroupUnderTheBoxIsCutAsAWholeAndACircleBecomesAnArc) {
+  ULONG group = UMBREL_NONE, inner = UMBREL_NONE;
+  {
+    UMBRELDIVISION division(s.Drawing(), CurDivision(), UMBREL_NONE, nullptr);
+    DELM_SUB sub(s.Drawing(), UMBREL_NONE, UMBREL_NONE, nullptr);
+    group = division.Append(&sub, -1);
+    DELM_LN line(s.Drawing(), UMBREL_NONE, UMBREL_NONE, nullptr);
+    line.SetLn(0, LN(PT(-2, 1), PT(5, 1)));
+    inner = sub.Append(&line, -1);
+  }
+  ULONG circle = s.AddCircle(CRCL(PT(3, 3), 1));
+  Start();
+  ASSERT_TRUE(s.Choose(kReference, 1));
+  ASSERT_TRUE(s.Type(kPlaceX, "0"));
+  s.PressEnter();
+  ASSERT_TRUE(s.Type(kPlaceY, "0"));
+  pendrel::ResetRecords();
+  s.PressEnter();
+  // The group's line is cut once, through its group; the pieces stay in it.
+  std::vector<ULONG> members = Children(group);
+  ASSERT_EQ(members.size(), 2u);
+  ExpectNear(Points(inner), {PT(-2, 1), PT(0.0001, 1)});
+  ExpectNear(Points(members[1]), {PT(2.9999, 1), PT(5, 1)});
+  EXPECT_EQ(Open(circle)->Code(), DELMCODE_ARC);
+  std::vector<std::pair<ULONG, int>> highlighted;
+  for (const pendrel::DrawRecord& d : s.Draws()) {
+    if (d.kind == "DrawObj") highlighted.emplace_back(d.elmNo, d.mode);
+  }
+  EXPECT_EQ(highlighted, (std::vector<std::pair<ULONG, int>>{{group, 5}, {group, 2}, {circle, 5}, {circle, 2}}));
+}
+
 TEST_F(Ulvane, TheFiveCornerConstructionsTurnAboutTheReference) {
   Start();
   TypeValue(kWidth, 4);

@@ -11,8 +11,9 @@
 // Either way the run is one undo block of the command's document.
 //
 // Coordinates: the command computes in page coordinates; DmRun::toDivision
-// (the inverse of the current division's matrix: the division record's when
-// its flag has bit 0x20, else the identity) takes geometry into the division.
+// (the inverse of the current division's matrix as GetDivisionMtrx gives it
+// unforced: the division record's when its flag has bit 0x20, else the
+// identity) takes geometry into the division.
 //
 // Ownership: the run owns the drawing object and its division objects; the
 // group belongs to the drawing model once appended (its object to the
