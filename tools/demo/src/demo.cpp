@@ -177,7 +177,9 @@ bool Run(const fs::path& out, const std::string& plugin) {
   Say("The drawing after (the edge and the ditch cut along the box, the box in one new group):");
   ListElements(s.Drawing(), Children(s.Drawing(), CurrentDivision(s.Drawing()), UMBRELOBJ_DIVISION), "  ");
   Say("");
-  for (const KUndoStep& step : s.UndoSteps()) Say("Undo step " + std::to_string(step.number) + ": \"" + step.title + "\"");
+  for (const KUndoStep& step : s.UndoSteps()) {
+    Say("Undo step " + std::to_string(step.number) + ": \"" + step.title + "\"");
+  }
 
   s.Type(kPlaceX, "");
   s.PressEnter();

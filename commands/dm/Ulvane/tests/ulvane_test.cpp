@@ -39,7 +39,9 @@ void ExpectNear(const std::vector<PT>& got, const std::vector<PT>& want, const s
   }
 }
 
-bool Has(const std::vector<std::string>& v, const std::string& e) { return std::find(v.begin(), v.end(), e) != v.end(); }
+bool Has(const std::vector<std::string>& v, const std::string& e) {
+  return std::find(v.begin(), v.end(), e) != v.end();
+}
 
 // The DM attributes of an element.
 struct Dm {
@@ -385,7 +387,8 @@ TEST_F(Ulvane, TheFiveCornerConstructionsTurnAboutTheReference) {
   TypePoint(PT(10, 10));
   std::vector<std::vector<PT>> box = LastBox();
   ASSERT_EQ(box.size(), 4u);
-  ExpectNear({box[0][0], box[1][0], box[2][0], box[3][0]}, {PT(8.5, 8.5), PT(11.5, 8.5), PT(11.5, 11.5), PT(8.5, 11.5)});
+  ExpectNear({box[0][0], box[1][0], box[2][0], box[3][0]},
+             {PT(8.5, 8.5), PT(11.5, 8.5), PT(11.5, 11.5), PT(8.5, 11.5)});
   TypeValue(kWidth, 4);
   TypeValue(kHeight, 2);
   ASSERT_TRUE(s.Choose(kReference, 0));
