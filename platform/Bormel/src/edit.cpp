@@ -19,6 +19,7 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 bool IsEmpty(double v) { return v == KCADEDIT_EMPTY; }
 
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CKCadInPlaceEdit, CEdit)
@@ -46,6 +47,15 @@ CKCadEdit::ValueKind CKCadEdit::Kind() const {
   if ((m_dwFlags & KCADEDIT_REAL) != 0) return ValueKind::Real;
   if ((m_dwFlags & KCADEDIT_LENGTH) != 0) return ValueKind::Length;
   return ValueKind::Real;
+}
+
+int CKCadEdit::NumberChangeKind() const {
+  switch (Kind()) {
+    case ValueKind::Int: return BORMEL_EC_INT;
+    case ValueKind::Angle: return BORMEL_EC_ANGLE;
+    case ValueKind::Length: return BORMEL_EC_LENGTH;
+    default: return BORMEL_EC_REAL;
+  }
 }
 
 void CKCadEdit::Show() {
@@ -331,7 +341,7 @@ BOOL CKCadEdit::FixInPlace(WORD key, DWORD flags) {
       m_pSuite->GetXY(record.pt, 0);
       (isX ? record.pt.x : record.pt.y) = number;
     } else {
-      record.nChangeKind = BORMEL_EC_VALUE;
+      record.nChangeKind = NumberChangeKind();
     }
   }
   CKCadForm* form = GetForm();

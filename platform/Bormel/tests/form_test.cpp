@@ -75,7 +75,7 @@ class CPageA : public CKCadPage {
     CKCadPage::OnBormel_CtrlSetActive(record);
   }
   int OnBormel_EditChanging(BORMEL_EDITCHANGE& record) override {
-    if (record.nChangeKind == BORMEL_EC_VALUE && record.nCtrlID == kTolerance) {
+    if (record.nChangeKind == BORMEL_EC_LENGTH && record.nCtrlID == kTolerance) {
       return record.dValue >= 0.001 && record.dValue <= 99.999;
     }
     return 1;
@@ -215,7 +215,7 @@ TEST_F(Form, TypedValuesAreTakenWhenFixedAndRefusedValuesStayAsText) {
   mfc::UserChars("0.5");
   mfc::UserKey(VK_TAB, true);
   ASSERT_EQ(g_changes.size(), 1u);
-  EXPECT_EQ(g_changes[0].nChangeKind, BORMEL_EC_VALUE);
+  EXPECT_EQ(g_changes[0].nChangeKind, BORMEL_EC_LENGTH);
   EXPECT_DOUBLE_EQ(g_changes[0].dValue, 0.5);
   EXPECT_TRUE(g_changes[0].ShouldGotoPrevCtrl());
   EXPECT_FALSE(g_changes[0].ShouldFixData());

@@ -24,11 +24,6 @@ bool InSizeRange(double v) { return v >= basin::kMinSize && v <= basin::kMaxSize
 constexpr ULONG kOutlineSelect = 0xA0038004;
 constexpr int kSelectLimit = 9999;
 
-bool IsLengthEdit(const CKCadEdit* edit) {
-  DWORD f = edit->GetFlags();
-  return (f & KCADEDIT_LENGTH) != 0 && (f & (KCADEDIT_TEXT | KCADEDIT_INT | KCADEDIT_ANGLE | KCADEDIT_REAL)) == 0;
-}
-
 }  // namespace
 
 void CalcCornersTopLeft(const PT& r, double w, double h, double a, PT* bl, PT* br, PT* tr, PT* tl) {
@@ -185,8 +180,7 @@ void BasinTypeChange(CKCadForm& page) {
 }
 
 int BasinEditChanging(const BORMEL_EDITCHANGE& record) {
-  if (record.nChangeKind != BORMEL_EC_VALUE) return 1;
-  if (record.pEdit != nullptr && !IsLengthEdit(record.pEdit)) return 1;
+  if (record.nChangeKind != BORMEL_EC_LENGTH) return 1;
   return InSizeRange(record.dValue) ? 1 : 0;
 }
 

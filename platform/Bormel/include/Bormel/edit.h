@@ -147,6 +147,7 @@ class PLATFORM_API CKCadEdit : public CKCadInPlaceEdit {
  private:
   enum class ValueKind { Text, Int, Angle, Real, Length };
   ValueKind Kind() const;
+  int NumberChangeKind() const;  // the change kind of this edit's number
   void Show();
   bool Parse(const CString& text, double* number) const;
 

@@ -23,7 +23,11 @@ constexpr int BORMEL_EC_X = 1;      // the X value of a coordinate pair
 constexpr int BORMEL_EC_Y = 2;      // the Y value of a coordinate pair
 constexpr int BORMEL_EC_XY = 3;     // a whole point (a picked point) of a pair
 constexpr int BORMEL_EC_TEXT = 4;   // the text of a text edit
-constexpr int BORMEL_EC_VALUE = 5;  // the number of a length, real, angle or integer edit
+// The number of a numeric edit, by the edit's value kind:
+constexpr int BORMEL_EC_LENGTH = 5;  // a length edit
+constexpr int BORMEL_EC_INT = 10;    // an integer edit
+constexpr int BORMEL_EC_REAL = 11;   // a real edit
+constexpr int BORMEL_EC_ANGLE = 12;  // an angle edit (radians)
 
 // Flags of the change: how the user confirmed it.
 constexpr UINT BORMEL_ECF_FIX = 0x1;   // with Enter (or a pick)
@@ -38,7 +42,7 @@ struct PLATFORM_API BORMEL_EDITCHANGE {
   int nCtrlID = 0;
   int nChangeKind = 0;            // BORMEL_EC_*
   const char* pszText = nullptr;  // the typed text; NULL when nothing was typed
-  // The new number (kind 5; kinds 1 and 2 the new coordinate); 1e100 for an
+  // The new number (kinds 5, 10, 11, 12; kinds 1 and 2 the new coordinate); 1e100 for an
   // empty field. Angles in radians.
   double dValue = 1e100;
   // Kinds 1 to 3: the pair's point with the change applied; 1e100 for an

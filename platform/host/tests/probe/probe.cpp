@@ -76,7 +76,7 @@ class CProbePage : public CKCadPage {
     if (record.ShouldStayThisCtrl()) return;
     PT p;
     switch (record.nChangeKind) {
-      case BORMEL_EC_VALUE: SetActiveCtrl(kX); break;
+      case BORMEL_EC_LENGTH: SetActiveCtrl(kX); break;
       case BORMEL_EC_X: SetActiveCtrl(kY); break;
       case BORMEL_EC_Y:
       case BORMEL_EC_XY: SetActiveCtrl(m_pPoint->GetXY(p, 0) ? IDOK : kX); break;
