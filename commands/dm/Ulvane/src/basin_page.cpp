@@ -9,12 +9,12 @@ const char* const kReferenceItems[] = {"1：左上", "2：左下", "3：右上",
 constexpr int kTypeButtonSize = 54;  // pixels
 
 DmPageSpec BasinPageSpec() {
-  DmPageSpec spec;
-  spec.codeListButton = ulvane::kCodeListButton;
-  spec.codeListMenu = ulvane::kCodeListMenu;
-  spec.kubunMenu = ulvane::kKubunMenu;
-  spec.focusAfterCodeList = basin::kPlaceX;
-  return spec;
+  DmPageSpec setup;
+  setup.codeListButton = ulvane::kCodeListButton;
+  setup.codeListMenu = ulvane::kCodeListMenu;
+  setup.kubunMenu = ulvane::kKubunMenu;
+  setup.focusAfterCodeList = basin::kPlaceX;
+  return setup;
 }
 
 // The edit's length or angle; `preset` when there is no edit or it holds

@@ -10,12 +10,12 @@ BEGIN_MESSAGE_MAP(CDmBasePage, CBasePage)
 END_MESSAGE_MAP()
 
 CDmBasePage::CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag,
-                         const DmPageSpec& spec, unsigned short* typeNum)
+                         const DmPageSpec& setup, unsigned short* typeNum)
     : CBasePage(dialogId, sheet),
       m_pCodeList(codeList),
       m_pCodeListFlag(codeListFlag),
       m_pTypeNum(typeNum),
-      m_spec(spec) {}
+      m_spec(setup) {}
 
 CDmBasePage::~CDmBasePage() = default;
 
@@ -86,8 +86,8 @@ constexpr DWORD kBoardFlags = 64;
 }  // namespace
 
 CDmElevLabelBasePage::CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList,
-                                           int* codeListFlag, const DmPageSpec& spec)
-    : CDmBasePage(dialogId, sheet, codeList, codeListFlag, spec) {}
+                                           int* codeListFlag, const DmPageSpec& setup)
+    : CDmBasePage(dialogId, sheet, codeList, codeListFlag, setup) {}
 
 CDmElevLabelBasePage::~CDmElevLabelBasePage() = default;
 

@@ -18,7 +18,7 @@
 //
 // The host's form notifications are not translated: each DM page overrides
 // the ones it handles. The page writes its settings when its window is
-// destroyed (WriteSettings), then, unless its spec says otherwise, redraws
+// destroyed (WriteSettings), then, unless its setup says otherwise, redraws
 // every view of the document so that a preview goes.
 #pragma once
 
@@ -39,7 +39,7 @@ class CDmBasePage : public CBasePage {
  public:
   // The pointers stay the sheet's; typeNum is NULL but for the
   // wall/fence/hedge page.
-  CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag, const DmPageSpec& spec,
+  CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag, const DmPageSpec& setup,
               unsigned short* typeNum = nullptr);
   ~CDmBasePage() override;
 
@@ -53,10 +53,10 @@ class CDmBasePage : public CBasePage {
   int OnFuncExtCmd(const KGcsrData& data, KCmdData* cmd, unsigned int id) override;
 
   // Appends "分類コード指定", a separator and "精度区分・地域分類" under the
-  // spec's ids.
+  // setup's ids.
   void AppendDmMenuItems(CMenu* menu) const;
   // The code-list dialog on the sheet's list and switches (OpenDmCodeListDlg,
-  // or OpenDmCodeListDlg2 with a type number), then the spec's control made
+  // or OpenDmCodeListDlg2 with a type number), then the setup's control made
   // active.
   virtual void OnCodeList();
   // The class dialog (accuracy, area and information classes).
@@ -95,7 +95,7 @@ class CDmElevLabelBasePage : public CDmBasePage {
   static constexpr int kElevationEdit = 27006;
 
   CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag,
-                       const DmPageSpec& spec);
+                       const DmPageSpec& setup);
   ~CDmElevLabelBasePage() override;
 
   BOOL OnInitDialog() override;

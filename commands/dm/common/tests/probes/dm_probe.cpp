@@ -37,29 +37,29 @@ constexpr DmCodeDefault kStairsCodes[] = {{"階段形状（縁部）", 3001, 34,
 constexpr DmCodeDefault kLabelCodes[] = {{"標高文字", 7101, 0, 3}};
 
 DmPageSpec StairsSpec() {
-  DmPageSpec spec;
-  spec.codeListButton = kStairsCodeButton;
-  spec.codeListMenu = 33302;
-  spec.kubunMenu = 33304;
-  spec.focusAfterCodeList = kStairsFocus;
-  return spec;
+  DmPageSpec setup;
+  setup.codeListButton = kStairsCodeButton;
+  setup.codeListMenu = 33302;
+  setup.kubunMenu = 33304;
+  setup.focusAfterCodeList = kStairsFocus;
+  return setup;
 }
 
 DmPageSpec LabelSpec() {
-  DmPageSpec spec;
-  spec.modeButton = 0;
-  spec.codeListButton = kLabelCodeButton;
-  spec.codeListMenu = 33301;
-  spec.kubunMenu = 33302;
-  spec.focusAfterCodeList = kContourPick;
-  spec.redrawOnDestroy = false;
-  return spec;
+  DmPageSpec setup;
+  setup.modeButton = 0;
+  setup.codeListButton = kLabelCodeButton;
+  setup.codeListMenu = 33301;
+  setup.kubunMenu = 33302;
+  setup.focusAfterCodeList = kContourPick;
+  setup.redrawOnDestroy = false;
+  return setup;
 }
 
 class CStairsProbePage : public CDmBasePage {
  public:
-  CStairsProbePage(CDmConditionSheet* sheet, const DmPageSpec& spec)
-      : CDmBasePage(kStairsPage, sheet, sheet->CodeList(), sheet->CodeListFlag(), spec, sheet->TypeNum()) {}
+  CStairsProbePage(CDmConditionSheet* sheet, const DmPageSpec& setup)
+      : CDmBasePage(kStairsPage, sheet, sheet->CodeList(), sheet->CodeListFlag(), setup, sheet->TypeNum()) {}
   BOOL OnInitDialog() override {
     CDmBasePage::OnInitDialog();
     AddKCadEdit(kStairsFocus);
@@ -94,9 +94,9 @@ class CProbeSheet : public CDmConditionSheet {
     if (SubCommand(GetCmdData()) == 1) {
       AddNewPage<CLabelProbePage>(this);
     } else {
-      DmPageSpec spec = StairsSpec();
-      if (SubCommand(GetCmdData()) == 2) spec.kubunMenu = 33303;
-      AddNewPage<CStairsProbePage>(this, spec);
+      DmPageSpec setup = StairsSpec();
+      if (SubCommand(GetCmdData()) == 2) setup.kubunMenu = 33303;
+      AddNewPage<CStairsProbePage>(this, setup);
     }
   }
 
