@@ -108,10 +108,13 @@ function(suite_exports target list)
   list(JOIN names ";\n    " globals)
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+  list(JOIN names "\n" lines)
+  set(namesFile ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
+  file(CONFIGURE OUTPUT ${namesFile} CONTENT "${lines}\n")
   target_link_options(${target} PRIVATE -Wl,--version-script=${map})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
   add_test(NAME ${target}.exports
-           COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DLIST=${list}
+           COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DNAMES=${namesFile}
                    -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
 endfunction()

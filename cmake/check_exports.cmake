@@ -1,4 +1,5 @@
-# Compares the defined dynamic symbols of LIB with the names listed in LIST.
+# Compares the defined dynamic symbols of LIB with NAMES, one name a line
+# (written by suite_exports from the deliverable's list).
 execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -13,15 +14,7 @@ foreach(line IN LISTS lines)
     endif()
   endif()
 endforeach()
-file(STRINGS ${LIST} wanted_lines)
-set(wanted "")
-foreach(line IN LISTS wanted_lines)
-  string(REGEX REPLACE "#.*$" "" line "${line}")
-  string(STRIP "${line}" line)
-  if(line)
-    list(APPEND wanted "${line}")
-  endif()
-endforeach()
+file(STRINGS ${NAMES} wanted)
 list(SORT actual)
 list(REMOVE_DUPLICATES actual)
 list(SORT wanted)
