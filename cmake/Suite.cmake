@@ -38,6 +38,30 @@ function(suite_library name)
   target_link_libraries(${name} PUBLIC ${A_LINKS})
 endfunction()
 
+# suite_sources(<name> SOURCES ... [LINKS ...] [INCLUDE dir])
+# Shared source: the one way to compile source into several plug-ins. An
+# INTERFACE library that carries its sources, headers (include/ beside its
+# CMakeLists.txt) and links; whatever links it, directly or through another
+# suite_sources library, compiles the sources itself, each file once.
+function(suite_sources name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
+  add_library(${name} INTERFACE)
+  set(sources "")
+  foreach(src IN LISTS A_SOURCES)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE src)
+    list(APPEND sources ${src})
+  endforeach()
+  target_sources(${name} INTERFACE ${sources})
+  set(inc ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  if(A_INCLUDE)
+    set(inc ${A_INCLUDE})
+  endif()
+  if(EXISTS ${inc})
+    target_include_directories(${name} INTERFACE ${inc})
+  endif()
+  target_link_libraries(${name} INTERFACE ${A_LINKS})
+endfunction()
+
 # suite_test(<name> SOURCES ... [LINKS ...])
 # A GoogleTest program registered with CTest, one test per case.
 function(suite_test name)
@@ -86,7 +110,7 @@ endfunction()
 # in, and exactly the skeleton's three exports (suite_exports).
 function(suite_command_plugin name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
-  suite_plugin(${name} SOURCES ${A_SOURCES} LINKS CommandSkeleton CommandHelpers ${A_LINKS})
+  suite_plugin(${name} SOURCES ${A_SOURCES} LINKS CommandSkeleton ${A_LINKS})
   suite_exports(${name} ${PROJECT_SOURCE_DIR}/commands/common/exports.txt)
 endfunction()
 

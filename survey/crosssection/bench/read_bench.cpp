@@ -95,7 +95,7 @@ void CountLines(benchmark::State& state, const std::string& path) {
   }
   std::fclose(f);
   state.counters["lines"] = static_cast<double>(lines);
-  state.counters["MB"] = bytes / 1e6;
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
 void ReadAll(benchmark::State& state, const std::string& path, int type) {
