@@ -62,6 +62,18 @@ function(suite_sources name)
   target_link_libraries(${name} INTERFACE ${A_LINKS})
 endfunction()
 
+# suite_testing(<Lib>)
+# The test controls of a stand-in library (scripting, failure on demand, reset,
+# records): the header testing/<Lib>/testing.h beside its CMakeLists.txt,
+# reached only through the target <Lib>_testing. The functions are defined in
+# the library itself. Only the headless host, tests, benchmarks, fuzzers and
+# demos link a testing target.
+function(suite_testing lib)
+  add_library(${lib}_testing INTERFACE)
+  target_include_directories(${lib}_testing INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/testing)
+  target_link_libraries(${lib}_testing INTERFACE ${lib})
+endfunction()
+
 # suite_test(<name> SOURCES ... [LINKS ...])
 # A GoogleTest program registered with CTest, one test per case.
 function(suite_test name)
