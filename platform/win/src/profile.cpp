@@ -254,6 +254,22 @@ std::optional<std::string> IniRead(std::string_view file, std::string_view secti
   });
 }
 
+std::vector<std::pair<std::string, std::string>> IniReadSection(std::string_view file, std::string_view section) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  return Guarded<Entries>({}, [&] {
+    IniDocument doc = LoadForRead(file);
+    Entries entries;
+    std::size_t header = doc.FindSection(TrimBlanks(section));
+    if (header == IniDocument::npos) return entries;
+    std::size_t end = doc.SectionEnd(header);
+    std::string_view k, v;
+    for (std::size_t i = header + 1; i < end; ++i) {
+      if (ParseEntry(doc.lines()[i], &k, &v)) entries.emplace_back(k, Unquote(v));
+    }
+    return entries;
+  });
+}
+
 std::vector<std::string> IniSectionNames(std::string_view file) {
   return Guarded<std::vector<std::string>>({}, [&] {
     IniDocument doc = LoadForRead(file);

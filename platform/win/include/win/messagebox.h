@@ -86,4 +86,9 @@ PLATFORM_API std::vector<UINT> BeepRecords();
 // Forgets the records, the beeps and the answers not used yet.
 PLATFORM_API void ResetMessageBoxes();
 
+// From now on every box is also written to standard error as one UTF-8
+// line, "caption: text" (line breaks in the text become blanks), so that a
+// person running a program sees its messages. A program's entry turns it on.
+PLATFORM_API void EchoMessageBoxes(bool on);
+
 }  // namespace win
