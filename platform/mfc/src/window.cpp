@@ -1102,6 +1102,41 @@ HCURSOR GetCursor() { return mfc::detail::S().cursor; }
 
 }  // extern "C"
 
+namespace mfc::detail {
+
+bool PeekPosted(MSG& out, HWND window, UINT first, UINT last, bool remove) {
+  auto& q = S().queue;
+  for (auto it = q.begin(); it != q.end();) {
+    const MSG& m = it->msg;
+    if (m.hwnd != nullptr && Find(m.hwnd) == nullptr) {
+      it = q.erase(it);
+      continue;
+    }
+    if ((window == nullptr || m.hwnd == window) &&
+        ((first == 0 && last == 0) || (m.message >= first && m.message <= last))) {
+      out = m;
+      if (remove) q.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  return false;
+}
+
+LRESULT DeliverPosted(const MSG& msg) {
+  auto& s = S();
+  LRESULT result = 0;
+  if (msg.hwnd == nullptr) {
+    if (s.threadHandler) s.threadHandler(msg);
+  } else if (Window* w = Find(msg.hwnd)) {
+    result = Send(w, msg.message, msg.wParam, msg.lParam);
+  }
+  Bury();
+  return result;
+}
+
+}  // namespace mfc::detail
+
 namespace mfc {
 
 int PumpMessages(int limit) {
@@ -1112,7 +1147,7 @@ int PumpMessages(int limit) {
     s.queue.pop_front();
     ++count;
     if (q.msg.hwnd == nullptr) {
-      if (s.threadHandler) s.threadHandler(q.msg);
+      detail::DeliverPosted(q.msg);
       continue;
     }
     Window* w = Find(q.msg.hwnd);
@@ -1134,7 +1169,7 @@ int PumpMessages(int limit) {
         if (consumed) break;
       }
     }
-    if (!consumed && (w = Find(q.msg.hwnd)) != nullptr) detail::Send(w, q.msg.message, q.msg.wParam, q.msg.lParam);
+    if (!consumed) detail::DeliverPosted(q.msg);
     s.shiftDown = oldShift;
     detail::Bury();
   }

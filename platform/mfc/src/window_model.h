@@ -90,6 +90,11 @@ bool DialogKey(Window* dialog, const MSG& msg);
 void ClickButton(Window* w);
 void RecordCursor(const std::string& what);
 void ResetCursorRecords();
+// The posted-message queue: the oldest message for `window` (NULL: any)
+// within first..last (both 0: any), taken off with `remove`.
+bool PeekPosted(MSG& out, HWND window, UINT first, UINT last, bool remove);
+// Delivers a posted message: to its window, or to the thread handler.
+LRESULT DeliverPosted(const MSG& msg);
 // Gives the window the focus (WM_KILLFOCUS, WM_SETFOCUS and the controls' focus
 // notifications); the previous focus.
 HWND ChangeFocus(Window* w);

@@ -76,7 +76,8 @@ PLATFORM_API std::vector<HWND> TopLevelWindows();          // creation order
 PLATFORM_API HWND FindControl(HWND root, int id);
 PLATFORM_API int WindowCount();
 
-// Modal dialogs. A script acts as the user on the dialog while it runs (it
+// Modal dialogs. Once the dialog is up, what was posted is pumped first;
+// then a script acts as the user on the dialog (it
 // may type, click, ...); when the script returns and the dialog has not
 // ended, the user presses Enter, then Esc; a dialog that refuses both is ended
 // with IDCANCEL and recorded as forced.
