@@ -65,13 +65,19 @@ struct Source {
   long long size;
 };
 
-// Opens the source for reading; false when it is not a readable file.
+// Reads the source through to its end; false when it is not a regular file
+// that reads without error.
 bool Examine(const std::string& path, Source* out) {
   if (path.empty()) return false;
   int fd = ::open(win::ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  char buf[65536];
+  ssize_t n;
+  do {
+    n = ::read(fd, buf, sizeof buf);
+  } while (n > 0 || (n < 0 && errno == EINTR));
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = n == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
   if (ok) *out = {st.st_dev, st.st_ino, static_cast<long long>(st.st_size)};
   return ok;

@@ -64,7 +64,8 @@ class PLATFORM_API DM_TOOL {
   DM_TOOL& operator=(const DM_TOOL&) = delete;
 
   // Writes the index `indexFile` over the sources that the list file names,
-  // in coordinate system `kei`. `mode` is accepted (callers pass 1).
+  // in coordinate system `kei`; each source is read through to its end
+  // first. `mode` is accepted (callers pass 1).
   // 0 done; 1 the list cannot be read; 2 `kei` outside 1..19; 3 a source
   // cannot be read (an empty line counts as one); 4 the index cannot be
   // written, or it names one of the sources. Nothing is written unless 0.
