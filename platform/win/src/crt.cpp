@@ -18,7 +18,7 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 void Put(char* out, std::size_t size, std::string_view part) {
   if (out == nullptr) return;
   std::size_t n = cp932::CutLength(part, size - 1);
-  std::memcpy(out, part.data(), n);
+  if (n > 0) std::memcpy(out, part.data(), n);
   out[n] = '\0';
 }
 

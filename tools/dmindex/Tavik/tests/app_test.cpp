@@ -33,7 +33,8 @@ TEST_F(App, TheSwitchesChooseTheDialog) {
     int code;
   } cases[] = {
       {{"/A1", "/I" + job}, IDD_TAVIK_BATCH, 0},
-      {{"-a1", "-i" + job}, IDD_TAVIK_BATCH, 0},  // either switch character, either case
+      {{"/a1", "/i" + job}, IDD_TAVIK_BATCH, 0},  // either case
+      {{"-A1", "-I" + job}, IDD_TAVIK_BATCH, 0},  // either switch character
       {{"/A0", "/I" + job}, IDD_TAVIK_DIALOG, 1},
       {{"/I" + job}, IDD_TAVIK_DIALOG, 1},
       {{}, IDD_TAVIK_DIALOG, 1},
