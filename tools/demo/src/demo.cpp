@@ -19,7 +19,7 @@
 #include "Gelvar/kubun.h"
 #include "Halpric/dm_ext.h"
 #include "Rastel/button.h"
-#include "dmcommand/basin_ids.h"
+#include "basin/ids.h"
 #include "host/session.h"
 #include "win/cp932.h"
 
