@@ -179,7 +179,9 @@ void PrintElement(std::string& out, const ElementView& e, const std::string& ind
   if (!shape.empty()) out += " " + shape;
   out += Marks(e) + "\n";
   std::string more = indent + "    ";
-  if (e.contour) out += more + "contour data: " + Num(e.contour->value) + ", flag " + std::to_string(e.contour->flag) + "\n";
+  if (e.contour) {
+    out += more + "contour data: " + Num(e.contour->value) + ", flag " + std::to_string(e.contour->flag) + "\n";
+  }
   for (const ViewRecord& r : e.records) {
     std::string fields;
     for (const ViewField& f : r.fields) {
@@ -191,7 +193,8 @@ void PrintElement(std::string& out, const ElementView& e, const std::string& ind
   for (const ViewExt& x : e.ext) {
     bool read = x.kind == UMBRELEXT_CONT && e.contour;
     for (const ViewRecord& r : e.records) read = read || (r.block != 0 && r.block == x.kind);
-    if (!read) blocks += (blocks.empty() ? "" : ", ") + std::to_string(x.kind) + " (" + std::to_string(x.size) + " bytes)";
+    if (read) continue;
+    blocks += (blocks.empty() ? "" : ", ") + std::to_string(x.kind) + " (" + std::to_string(x.size) + " bytes)";
   }
   if (!blocks.empty()) out += more + "extension blocks: " + blocks + "\n";
   for (const ElementView& c : e.children) PrintElement(out, c, more);

@@ -114,18 +114,18 @@ TEST(DrawingView, ReadsEachKindsShapeAttributesAndMembers) {
 
   // The printed form: page and division, one line an element, what it
   // carries below it, members indented.
-  std::string group_ = std::to_string(group);
-  EXPECT_EQ(host::Print(v),
-            "page 0 #" + std::to_string(v.pages[0].no) + "\n" +                                          //
-                "  division #" + std::to_string(d.CurDivision()) + " matrix (1, 0, 0, 1, 100, 50) [current]\n" +  //
-                "    #" + std::to_string(polyline) + " polyline (0, 0) - (4, 0) - (4, 2) [mode 1, layer 5, colour 3]\n" +
-                "    #" + group_ + " group [generated]\n" +                                          //
-                "        #" + std::to_string(arcNo) + " arc (1, 0) - (0, 1) - (-1, 0)\n" +           //
-                "        #" + std::to_string(circleNo) + " circle (3, 3) radius 1.5\n" +             //
-                "    #" + std::to_string(textNo) + " text (2, 1) \"側溝\"\n" +                         //
-                "    #" + std::to_string(lineNo) + " line (0, 5) - (10, 5) [no cut]\n" +              //
-                "        contour data: 12.5, flag 1\n" +                                              //
-                "        extension blocks: 300 (3 bytes)\n");
+  auto no = [](ULONG n) { return "#" + std::to_string(n); };
+  std::string printed = "page 0 " + no(v.pages[0].no) + "\n";
+  printed += "  division " + no(d.CurDivision()) + " matrix (1, 0, 0, 1, 100, 50) [current]\n";
+  printed += "    " + no(polyline) + " polyline (0, 0) - (4, 0) - (4, 2) [mode 1, layer 5, colour 3]\n";
+  printed += "    " + no(group) + " group [generated]\n";
+  printed += "        " + no(arcNo) + " arc (1, 0) - (0, 1) - (-1, 0)\n";
+  printed += "        " + no(circleNo) + " circle (3, 3) radius 1.5\n";
+  printed += "    " + no(textNo) + " text (2, 1) \"側溝\"\n";
+  printed += "    " + no(lineNo) + " line (0, 5) - (10, 5) [no cut]\n";
+  printed += "        contour data: 12.5, flag 1\n";
+  printed += "        extension blocks: 300 (3 bytes)\n";
+  EXPECT_EQ(host::Print(v), printed);
 
   // The same drawing reads the same; a change shows.
   EXPECT_EQ(host::ViewDrawing(&d.u), v);
@@ -172,7 +172,8 @@ TEST(DrawingView, TheDmReaderAddsTheElementRecordAndTheMatchersFindIt) {
                 "accuracy 3, acquired \"2401\"\n");
 
   EXPECT_THAT(e, AllOf(host::Kind(DELMCODE_PLN), host::PointsNear({PT(0, 0), PT(4, 0)}),
-                       host::HasRecord(host::kDmRecord, {{"classCode", 2235}, {"figureDiv", 5}, {"acquired", "2401"}})));
+                       host::HasRecord(host::kDmRecord,
+                                       {{"classCode", 2235}, {"figureDiv", 5}, {"acquired", "2401"}})));
   EXPECT_THAT(e, Not(host::HasRecord(host::kDmRecord, {{"classCode", 2236}})));
   EXPECT_THAT(e, Not(host::PointsNear({PT(0, 0), PT(4, 0.01)})));
   EXPECT_THAT(*v.Find(other), Not(host::HasRecord(host::kDmRecord, {})));

@@ -51,7 +51,8 @@ inline std::string Value(const ViewField::Value& value) {
 inline auto Kind(int kind) { return ::testing::Field("kind", &ElementView::kind, kind); }
 
 // Every bit of `bits` set in the element's record flag word.
-MATCHER_P(HasFlags, bits, std::string(negation ? "lacks flag bits " : "has flag bits ") + ::testing::PrintToString(bits)) {
+MATCHER_P(HasFlags, bits,
+          std::string(negation ? "lacks flag bits " : "has flag bits ") + ::testing::PrintToString(bits)) {
   return (arg.flags & static_cast<DWORD>(bits)) == static_cast<DWORD>(bits);
 }
 
@@ -120,7 +121,9 @@ MATCHER_P2(CarriesRecord, name, fields,
   }
   return true;
 }
-inline auto HasRecord(std::string name, FieldValues fields) { return CarriesRecord(std::move(name), std::move(fields)); }
+inline auto HasRecord(std::string name, FieldValues fields) {
+  return CarriesRecord(std::move(name), std::move(fields));
+}
 
 // The element's contour data.
 MATCHER_P2(HasContour, value, flag,
