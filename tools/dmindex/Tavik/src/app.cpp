@@ -1,6 +1,6 @@
 #include "Tavik/app.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Tavik/dialogs.h"
@@ -16,7 +16,6 @@ const AFX_MSGMAP_ENTRY kNoEntries[] = {{0, 0, 0, 0}};
 
 // A switch's number as atoi reads it, held to the range of int.
 int Number(const char* text) {
-  errno = 0;
   long long n = std::strtoll(text, nullptr, 10);
   if (n > INT32_MAX) return INT32_MAX;
   if (n < INT32_MIN) return INT32_MIN;
