@@ -62,16 +62,25 @@ function(suite_sources name)
   target_link_libraries(${name} INTERFACE ${A_LINKS})
 endfunction()
 
-# suite_testing(<Lib>)
+# suite_testing(<Lib> [LINKS ...])
 # The test controls of a stand-in library (scripting, failure on demand, reset,
 # records): the header testing/<Lib>/testing.h beside its CMakeLists.txt,
-# reached only through the target <Lib>_testing. The functions are defined in
-# the library itself. Only the headless host, tests, benchmarks, fuzzers and
-# demos link a testing target.
+# reached only through the target <Lib>_testing (LINKS: the testing targets
+# its header builds on). The functions are defined in the library itself,
+# which sees its own header. Only the headless host, tests, benchmarks,
+# fuzzers, demos and the stand-ins that write another's records link a
+# testing target; a deliverable that does fails to configure (see
+# cmake/Deliverables.cmake).
 function(suite_testing lib)
+  cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/testing)
   add_library(${lib}_testing INTERFACE)
-  target_include_directories(${lib}_testing INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/testing)
-  target_link_libraries(${lib}_testing INTERFACE ${lib})
+  target_include_directories(${lib}_testing INTERFACE ${dir})
+  target_link_libraries(${lib}_testing INTERFACE ${lib} ${A_LINKS})
+  set_property(TARGET ${lib}_testing PROPERTY SUITE_TESTING_OF ${lib})
+  set_property(GLOBAL APPEND PROPERTY SUITE_TESTING_DIRS ${dir})
+  target_include_directories(${lib} PRIVATE ${dir})
+  target_link_libraries(${lib} PRIVATE ${A_LINKS})
 endfunction()
 
 # suite_test(<name> SOURCES ... [LINKS ...])

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
+#include "Gelvar/testing.h"
 #include "Halpric/dm_ext.h"
 #include "Rastel/button.h"
+#include "Rastel/testing.h"
 #include "dmcommand/basin_ids.h"
 #include "host/session.h"
 #include "win/cp932.h"
