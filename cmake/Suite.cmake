@@ -1,5 +1,8 @@
 # Build helpers shared by every folder. See docs/conventions.md.
 
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
 # Adds dir when it has a CMakeLists.txt, else each of its child folders in turn.
 function(suite_discover dir)
   if(NOT IS_DIRECTORY ${dir})
@@ -162,4 +165,116 @@ function(suite_exports target list)
   add_test(NAME ${target}.exports
            COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DNAMES=${namesFile}
                    -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
+endfunction()
+
+# The stand-in platform libraries that <target> needs at run time: the shared
+# library targets of the build reached through its link lists and those of
+# everything it links (static and interface libraries passed through).
+function(_suite_runtime_libraries target out)
+  set(seen ${target})
+  set(todo ${target})
+  set(found "")
+  while(todo)
+    list(POP_FRONT todo t)
+    get_target_property(direct ${t} LINK_LIBRARIES)
+    get_target_property(interface ${t} INTERFACE_LINK_LIBRARIES)
+    foreach(item IN LISTS direct interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+      if(NOT TARGET "${item}" OR item IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${item})
+      get_target_property(imported ${item} IMPORTED)
+      if(imported)
+        continue()
+      endif()
+      get_target_property(type ${item} TYPE)
+      if(type STREQUAL "SHARED_LIBRARY")
+        list(APPEND found ${item})
+      endif()
+      list(APPEND todo ${item})
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# suite_install_library(<Name> HEADERS <file>... DESCRIPTION <text>)
+# A deliverable that outside programs build against. `cmake --install` puts
+# into the prefix:
+#   lib/lib<Name>.so                 run path $ORIGIN/suite
+#   lib/suite/lib<platform>.so       the stand-in platform libraries it needs
+#                                    at run time (run path $ORIGIN), shared
+#                                    by every installed library
+#   include/<Name>/                  its headers
+#   include/suite/win/export.h       the export macros its headers include
+#   lib/cmake/<Name>/                find_package(<Name>): target <Name>::<Name>
+#   lib/pkgconfig/<Name>.pc          pkg-config --cflags --libs <Name>
+# The package files find the prefix from where they lie, so the prefix may be
+# moved. Only these deliverables install; nothing else of the build does.
+function(suite_install_library name)
+  cmake_parse_arguments(A "" "DESCRIPTION" "HEADERS" ${ARGN})
+  set(libdir ${CMAKE_INSTALL_LIBDIR})
+  set(includedir ${CMAKE_INSTALL_INCLUDEDIR})
+  set(platform ${libdir}/suite)
+
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/suite")
+  install(TARGETS ${name} LIBRARY DESTINATION ${libdir})
+  install(FILES ${A_HEADERS} DESTINATION ${includedir}/${name})
+
+  # What the platform contributes is installed once for all such libraries.
+  get_property(headers GLOBAL PROPERTY SUITE_INSTALLED_PLATFORM_HEADERS)
+  if(NOT headers)
+    install(FILES ${PROJECT_SOURCE_DIR}/platform/win/include/win/export.h DESTINATION ${includedir}/suite/win)
+    set_property(GLOBAL PROPERTY SUITE_INSTALLED_PLATFORM_HEADERS TRUE)
+  endif()
+  _suite_runtime_libraries(${name} runtime)
+  get_property(installed GLOBAL PROPERTY SUITE_INSTALLED_PLATFORM_LIBRARIES)
+  foreach(lib IN LISTS runtime)
+    if(NOT lib IN_LIST installed)
+      set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+      install(TARGETS ${lib} LIBRARY DESTINATION ${platform})
+      set_property(GLOBAL APPEND PROPERTY SUITE_INSTALLED_PLATFORM_LIBRARIES ${lib})
+    endif()
+  endforeach()
+
+  set(file ${CMAKE_SHARED_LIBRARY_PREFIX}${name}${CMAKE_SHARED_LIBRARY_SUFFIX})
+  set(description "${A_DESCRIPTION}")
+  set(version ${PROJECT_VERSION})
+  set(package ${CMAKE_CURRENT_BINARY_DIR}/package)
+
+  file(RELATIVE_PATH up /prefix/${libdir}/cmake/${name} /prefix)
+  string(REGEX REPLACE "/$" "" up "${up}")
+  file(CONFIGURE OUTPUT ${package}/${name}Config.cmake @ONLY CONTENT [=[
+# @name@: @description@.
+# Defines the imported target @name@::@name@: the shared library with its
+# headers (include/@name@/) and the platform headers they include.
+get_filename_component(_@name@_prefix "${CMAKE_CURRENT_LIST_DIR}/@up@" ABSOLUTE)
+if(NOT TARGET @name@::@name@)
+  add_library(@name@::@name@ SHARED IMPORTED)
+  set_target_properties(@name@::@name@ PROPERTIES
+    IMPORTED_LOCATION "${_@name@_prefix}/@libdir@/@file@"
+    IMPORTED_SONAME "@file@"
+    INTERFACE_INCLUDE_DIRECTORIES "${_@name@_prefix}/@includedir@;${_@name@_prefix}/@includedir@/suite")
+endif()
+unset(_@name@_prefix)
+]=])
+  write_basic_package_version_file(${package}/${name}ConfigVersion.cmake
+                                   VERSION ${version} COMPATIBILITY SameMajorVersion)
+  install(FILES ${package}/${name}Config.cmake ${package}/${name}ConfigVersion.cmake
+          DESTINATION ${libdir}/cmake/${name})
+
+  file(RELATIVE_PATH up /prefix/${libdir}/pkgconfig /prefix)
+  string(REGEX REPLACE "/$" "" up "${up}")
+  file(CONFIGURE OUTPUT ${package}/${name}.pc @ONLY CONTENT [=[
+prefix=${pcfiledir}/@up@
+libdir=${prefix}/@libdir@
+includedir=${prefix}/@includedir@
+
+Name: @name@
+Description: @description@
+Version: @version@
+Cflags: -I${includedir} -I${includedir}/suite
+Libs: -L${libdir} -l@name@
+]=])
+  install(FILES ${package}/${name}.pc DESTINATION ${libdir}/pkgconfig)
 endfunction()
