@@ -59,7 +59,7 @@ constexpr command::HelpEntry kHelp[] = {{0, "SkeletonReviseProbe.dll", 0, "ç·šä¿
 
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CReviseGcsrFunc>,
     .recordSubCmdNo = true,

@@ -171,7 +171,7 @@ constexpr command::HelpEntry kHelp[] = {{0, "SkeletonSheetProbe.dll", 0, "ｼｰ
 
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CProbeGcsrFunc>,
 };
