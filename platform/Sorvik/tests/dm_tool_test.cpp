@@ -13,6 +13,7 @@
 #include "Sorvik/testing.h"
 #include "win/clock.h"
 #include "win/profile.h"
+#include "win/testing.h"
 
 namespace {
 

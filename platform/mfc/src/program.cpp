@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "mfc/headless.h"
 #include "mfc/testing.h"
 #include "win/messagebox.h"
 

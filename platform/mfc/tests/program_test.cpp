@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "mfc/headless.h"
-#include "mfc/program.h"
 #include "mfc/testing.h"
+#include "mfc/program.h"
 #include "mfc/winuser.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/pump.h"
 #include "mfc/resource.h"
 #include "mfc/wnd.h"

@@ -1,7 +1,7 @@
 // The message functions of a loop of one's own: a caller that waits (for a
 // process, say) keeps its thread's messages served by taking each posted
 // message off the queue and dispatching it, as the host's pump does between
-// the user's actions (mfc/headless.h).
+// the user's actions (mfc/testing.h).
 #pragma once
 
 #include "mfc/winuser.h"
@@ -19,7 +19,7 @@ extern "C" {
 // or `msg` is NULL. Messages for windows destroyed since are dropped.
 PLATFORM_API BOOL PeekMessageA(LPMSG msg, HWND window, UINT first, UINT last, UINT remove);
 
-// Keys reach the queue with their characters already posted (mfc/headless.h),
+// Keys reach the queue with their characters already posted (mfc/testing.h),
 // so nothing is added: FALSE.
 PLATFORM_API BOOL TranslateMessage(const MSG* msg);
 

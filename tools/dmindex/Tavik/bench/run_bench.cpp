@@ -13,7 +13,6 @@
 #include "Sorvik/testing.h"
 #include "Tavik/app.h"
 #include "Tavik/pipeline.h"
-#include "mfc/headless.h"
 #include "mfc/testing.h"
 #include "win/testing.h"
 

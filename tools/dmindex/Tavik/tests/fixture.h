@@ -12,7 +12,7 @@
 #include "Sorvik/testing.h"
 #include "Tavik/pipeline.h"
 #include "dmindex/test_folder.h"
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "win/messagebox.h"
 #include "win/profile.h"
 #include "win/testing.h"
