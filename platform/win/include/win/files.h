@@ -27,4 +27,9 @@ PLATFORM_API bool DirectoryExists(std::string_view path);
 // Owned by the caller (fclose).
 PLATFORM_API std::FILE* OpenFile(std::string_view path, const char* mode);
 
+// A new, empty folder in the system's temporary folder, named `prefix` and
+// six characters that make it unique; empty when none can be made. Owned by
+// the caller, who removes it (and only it) when done.
+PLATFORM_API std::string CreateTempFolder(std::string_view prefix);
+
 }  // namespace win
