@@ -2,11 +2,11 @@
 // (win/testing.h, DenyAccess).
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace win {
 
-// `native` is the closed path or lies inside it.
-bool AccessDenied(const std::string& native);
+// `native` is the closed path or lies inside it. Never throws.
+bool AccessDenied(std::string_view native);
 
 }  // namespace win

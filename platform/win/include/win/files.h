@@ -14,6 +14,9 @@ namespace win {
 // The path as this OS spells it.
 PLATFORM_API std::string ToNativePath(std::string_view path);
 
+// The checks and the open below never allocate and never throw; a path the
+// OS cannot take (empty, PATH_MAX bytes or more, with a NUL) is none.
+
 // A regular file exists at `path` (a folder is not a file).
 PLATFORM_API bool FileExists(std::string_view path);
 
