@@ -47,6 +47,15 @@ PLATFORM_API bool SetLocalClock(const SYSTEMTIME& local);
 // Runs with the system clock again.
 PLATFORM_API void ResetClock();
 
+// Files (win/files.h).
+// Failure on demand for the file layer: from now on `path` and everything
+// inside it are closed to this process, whoever it runs as. FileReadable is
+// false, OpenFile gives NULL (errno EACCES), CreateTempFolder fails when the
+// temporary folder is closed, and the profile functions can neither read nor
+// write a file there. FileExists and DirectoryExists still see what is there.
+// An empty path opens everything again.
+PLATFORM_API void DenyAccess(std::string_view path);
+
 // Processes (win/process.h): every start asked for, in order, whether it
 // started or not.
 struct ProcessStart {
