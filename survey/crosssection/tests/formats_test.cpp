@@ -1,5 +1,6 @@
-// The four formats through the exports: round trips, the documented
-// examples, and what a reader does with damaged input.
+// The four formats through the exports: round trips, what each reader makes
+// of the keywords and records of its format, and what it does with damaged
+// input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -190,7 +191,7 @@ TEST_F(Formats, OudanRoundTripKeepsTheFieldBook) {
   EXPECT_NE(text.find("/END\r\n/EOP\r\n/EOF\r\n"), std::string::npos);
 }
 
-TEST_F(Formats, OudanExamples) {
+TEST_F(Formats, OudanReadsVersionsHeadBlocksAndSetUpKeywords) {
   const std::string head3 = "/HEAD,OUDAN,3.0\n1,12+5.5,050401,,\nC,10.0,0.0,0.5\n";
   OdnPartInfo pitch20{};
   pitch20.pitch = 20.0;
@@ -404,7 +405,7 @@ TEST_F(Formats, K57RoundTripKeepsTheProfiles) {
   EXPECT_EQ(Odn_Read(in, ODN_FMT_K57), ODN_ERR_END);
 }
 
-TEST_F(Formats, K57Examples) {
+TEST_F(Formats, K57MergesRepeatedPointsAndKeepsMemos) {
   const std::string tail = "/OE,\n/EF,\n";
   // Repeated points, early memo lines, a full memo.
   ASSERT_EQ(ReadText(ODN_FMT_K57,
@@ -570,7 +571,7 @@ TEST_F(Formats, SimaObservationRoundTripKeepsTheFieldBook) {
   EXPECT_NE(text.find("L19,\r\nL99,\r\n"), std::string::npos);
 }
 
-TEST_F(Formats, SimaObservationExamples) {
+TEST_F(Formats, SimaObservationNumbersNamedPointsAsTurningPoints) {
   // Named points become TP numbers, point 7 the HJ points; a back sight on a
   // TP point takes the HJ point that follows it before the next set-up.
   const std::string section =
@@ -644,7 +645,7 @@ TEST_F(Formats, SimaObservationWriterNumbers) {
 
 // --- SIMA connection data -------------------------------------------------
 
-TEST_F(Formats, SimaConnectionRoundTripAndExamples) {
+TEST_F(Formats, SimaConnectionRoundTripsAndRoundsAndClampsItsValues) {
   OdnKsnInfo info{};
   Text(info.name, "No. 5");
   info.value1 = 1.5;
