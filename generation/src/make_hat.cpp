@@ -261,9 +261,15 @@ int Make_Hat::MarkCnt() {
 }
 
 void Make_Hat::DataMemo() {
-  m_bMemo = 1;
+  m_bMemo = 0;
   m_memoPoints.RemoveAll();
-  for (int i = 0; i < m_nPointCount; ++i) m_memoPoints.Add(m_pPoints[i]);
+  try {
+    for (int i = 0; i < m_nPointCount; ++i) m_memoPoints.Add(m_pPoints[i]);
+  } catch (...) {
+    m_memoPoints.RemoveAll();
+    return;  // no memo: the next preview regenerates
+  }
+  m_bMemo = 1;
   m_nMemoBaseSide = m_nBaseSide;
   m_nMemoPattern = m_nPattern;
   m_dMemoPitch = m_dPitch;

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "hatch_support.h"
+#include "mfc/extension.h"
+#include "win/module.h"
 #include "mfc/headless.h"
 
 namespace {
@@ -24,6 +26,16 @@ std::vector<pendrel::DrawRecord> Draws(const char* kind = "DrawData") {
     if (r.kind == kind) out.push_back(r);
   }
   return out;
+}
+
+TEST(GorvaneLibrary, StartsAsAnExtensionLibrary) {
+  bool found = false;
+  for (HINSTANCE module : mfc::ExtensionModules()) {
+    char name[512] = {};
+    GetModuleFileNameA(module, name, sizeof name);
+    found = found || std::string(name).ends_with("/libGorvane.so");
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(Hatch, ARunStoresOneGroupInTheDivisionsCoordinates) {
