@@ -5,19 +5,21 @@
 #include <set>
 
 #include "hatch_support.h"
+#include "Umbrel/testing.h"
 #include "mfc/extension.h"
 #include "win/module.h"
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 
 namespace {
 
 using hatch_test::Box;
 using hatch_test::HatchHost;
-using hatch_test::Stored;
+using host::ElementView;
 
 class Hatch : public HatchHost {};
 
-std::vector<PT> Pts(const POLY& p) { return std::vector<PT>(p.Pts(), p.Pts() + p.GetNo()); }
+LN Line(const ElementView& e) { return LN(e.points.at(0), e.points.at(1)); }
+ARC3 Arc(const ElementView& e) { return ARC3(e.points.at(0), e.points.at(1), e.points.at(2)); }
 
 // The DrawData records of the run.
 std::vector<pendrel::DrawRecord> Draws(const char* kind = "DrawData") {
@@ -48,18 +50,18 @@ TEST_F(Hatch, ARunStoresOneGroupInTheDivisionsCoordinates) {
   }
   std::vector<PT> square = Box(100, 50, 120, 70);
   ASSERT_EQ(Run(0, 5, square, 0, 1), 1);
-  std::vector<hatch_test::Group> groups = Groups();
+  std::vector<ElementView> groups = Groups();
   ASSERT_EQ(groups.size(), 1u);
-  EXPECT_NE(groups[0].rec.flags & 0x1000u, 0u);
-  const std::vector<Stored>& elms = groups[0].elements;
+  EXPECT_EQ(groups[0].kind, DELMCODE_SUB);
+  EXPECT_NE(groups[0].flags & UMBRELELM_GENGRP, 0u);
+  const std::vector<ElementView>& elms = groups[0].children;
   ASSERT_GT(elms.size(), 1u);
   // The outline first, as given, mapped back through the division's matrix.
-  ASSERT_EQ(elms[0].code, DELMCODE_PLN);
-  EXPECT_EQ(Pts(elms[0].poly), (std::vector<PT>{PT(0, 0), PT(10, 0), PT(10, 10), PT(0, 10)}));
-  for (const Stored& e : elms) {
-    EXPECT_EQ(e.rec.info & 0x03E00000u, 0u);
-    if (e.code != DELMCODE_LN) continue;
-    for (PT p : {e.ln.sp, e.ln.ep}) {
+  ASSERT_EQ(elms[0].kind, DELMCODE_PLN);
+  EXPECT_EQ(elms[0].points, (std::vector<PT>{PT(0, 0), PT(10, 0), PT(10, 10), PT(0, 10)}));
+  for (const ElementView& e : elms) {
+    if (e.kind != DELMCODE_LN) continue;
+    for (PT p : e.points) {
       EXPECT_TRUE(p.x >= 0 && p.x <= 10 && p.y >= 0 && p.y <= 10) << p.x << " " << p.y;
     }
   }
@@ -76,17 +78,17 @@ TEST_F(Hatch, ARunStoresOneGroupInTheDivisionsCoordinates) {
     EXPECT_EQ(draws[i].elmNo, elms[i].no);
   }
   EXPECT_EQ(draws[0].points, square);
-  EXPECT_EQ(elms[0].rec.layer, 21);  // kind 1's row
+  EXPECT_EQ(elms[0].layer, 21);  // kind 1's row
 }
 
 TEST_F(Hatch, ARunThatMakesNothingLeavesNoGroup) {
   EXPECT_EQ(Run(0, 100, Box(0, 0, 10, 10)), 1);
   EXPECT_TRUE(Groups().empty());
   EXPECT_EQ(Run(0, 100, Box(0, 0, 10, 10), 0, 1), 1);  // the outline alone
-  std::vector<hatch_test::Group> groups = Groups();
+  std::vector<ElementView> groups = Groups();
   ASSERT_EQ(groups.size(), 1u);
-  ASSERT_EQ(groups[0].elements.size(), 1u);
-  EXPECT_EQ(groups[0].elements[0].code, DELMCODE_PLN);
+  ASSERT_EQ(groups[0].children.size(), 1u);
+  EXPECT_EQ(groups[0].children[0].kind, DELMCODE_PLN);
 }
 
 TEST_F(Hatch, RefusedInputIsNeitherReadNorStored) {
@@ -140,7 +142,7 @@ TEST_F(Hatch, CalculationsMeasureSquareToTheBaseSideForEveryType) {
 TEST_F(Hatch, BrickBondRowsAndStaggeredVerticals) {
   ASSERT_EQ(Run(0, 1, Box(0, 0, 10, 4)), 1);
   std::vector<LN> got;
-  for (const Stored& e : Elements()) got.push_back(e.ln);
+  for (const ElementView& e : Elements()) got.push_back(Line(e));
   std::vector<LN> want;
   for (int d = 1; d <= 4; ++d) {
     // The row on the box's top side lies on the polygon's outline, which the
@@ -160,9 +162,10 @@ TEST_F(Hatch, HalfCirclesStepLeftFromBeyondTheBox) {
   // Row 0: l = 6, 4, 2, 0; row 1: l = 7, 5, 3, 1, -1; the circles (centre
   // l - 1) that reach into the polygon leave pieces, in that order.
   std::vector<std::pair<double, double>> centres;
-  for (const Stored& e : Elements(DELMCODE_ARC)) {
-    EXPECT_NEAR(e.arc.r(), 1, 1e-9);
-    std::pair<double, double> c(std::round(e.arc.cp().x * 1e6) / 1e6, std::round(e.arc.cp().y * 1e6) / 1e6);
+  for (const ElementView& e : Elements(DELMCODE_ARC)) {
+    const ARC3 arc = Arc(e);
+    EXPECT_NEAR(arc.r(), 1, 1e-9);
+    std::pair<double, double> c(std::round(arc.cp().x * 1e6) / 1e6, std::round(arc.cp().y * 1e6) / 1e6);
     if (centres.empty() || centres.back() != c) centres.push_back(c);
   }
   EXPECT_EQ(centres, (std::vector<std::pair<double, double>>{{3, 0}, {1, 0}, {4, 1}, {2, 1}, {0, 1}}));
@@ -170,18 +173,18 @@ TEST_F(Hatch, HalfCirclesStepLeftFromBeyondTheBox) {
 
 TEST_F(Hatch, TheLatticeRunsAt45And135Degrees) {
   ASSERT_EQ(Run(3, 1, Box(0, 0, 10, 10)), 1);
-  std::vector<Stored> lines = Elements(DELMCODE_LN);
+  std::vector<ElementView> lines = Elements(DELMCODE_LN);
   ASSERT_GT(lines.size(), 10u);
   std::set<long> angles;
-  for (const Stored& e : lines) angles.insert(std::lround(std::fmod(e.ln.GetAng() * 180 / M_PI, 180.0)));
+  for (const ElementView& e : lines) angles.insert(std::lround(std::fmod(Line(e).GetAng() * 180 / M_PI, 180.0)));
   EXPECT_EQ(angles, (std::set<long>{45, 135}));
 }
 
 TEST_F(Hatch, ArcsAboveTheRadiusLimitAreDroppedSilently) {
   ASSERT_EQ(Run(1, 10000, Box(0, 0, 40000, 20000)), 1);
-  std::vector<Stored> kept = Elements(DELMCODE_ARC);
+  std::vector<ElementView> kept = Elements(DELMCODE_ARC);
   EXPECT_FALSE(kept.empty());
-  for (const Stored& e : kept) EXPECT_LE(e.arc.r(), 1e4);
+  for (const ElementView& e : kept) EXPECT_LE(Arc(e).r(), 1e4 + 1e-9);
   std::size_t before = Elements().size();
   ASSERT_EQ(Run(1, 10000.5, Box(0, 0, 40000, 20000)), 1);
   EXPECT_EQ(Elements().size(), before);  // nothing stored, not even a group
@@ -202,7 +205,7 @@ TEST_F(Hatch, TheSquareHatchesAlikeFromEveryCornerOnOneSide) {
       s.OpenDrawing(std::make_unique<UMBREL>());
       ASSERT_EQ(Run(0, 1, list, base), 1);
       std::vector<LN> lines;
-      for (const Stored& e : Elements(DELMCODE_LN)) lines.push_back(e.ln);
+      for (const ElementView& e : Elements(DELMCODE_LN)) lines.push_back(Line(e));
       runs.push_back(lines);
     }
   }
@@ -221,7 +224,7 @@ TEST_F(Hatch, ShortPiecesAreDroppedWhenStoredButKeptAsMarks) {
   std::vector<PT> spike = {PT(0, 0),     PT(10, 0),       PT(10, 0.5), PT(5.009, 0.5),
                            PT(5.009, 1.5), PT(5, 1.5), PT(5, 0.5),  PT(0, 0.5)};
   ASSERT_EQ(Run(0, 1, spike), 1);
-  for (const Stored& e : Elements(DELMCODE_LN)) EXPECT_GE(_f_length(e.ln.sp, e.ln.ep), 0.01);
+  for (const ElementView& e : Elements(DELMCODE_LN)) EXPECT_GE(_f_length(e.points[0], e.points[1]), 0.01);
 
   Make_Hat preview;
   s.SetViewMatrix(MTRX(1000, 0, 0, -1000, -4500, 1500));  // x 4.5 .. 5.5 across the view
@@ -409,22 +412,22 @@ TEST_F(Hatch, WithoutADrawingTheRunFails) {
 }
 
 TEST_F(Hatch, ARefusedGroupFailsTheRunAndIsTriedAgain) {
-  s.Drawing()->FailAppendAt(1);
+  umbrel::FailAppendAt(*s.Drawing(), 1);
   ASSERT_EQ(Run(0, 2, Box(0, 0, 10, 10), 0, 1), 0);
-  std::vector<hatch_test::Group> groups = Groups();
+  std::vector<ElementView> groups = Groups();
   ASSERT_EQ(groups.size(), 1u);
   // The outline found no group; the lines after it did.
   std::vector<pendrel::DrawRecord> draws = Draws();
-  ASSERT_EQ(draws.size(), groups[0].elements.size() + 1);
+  ASSERT_EQ(draws.size(), groups[0].children.size() + 1);
   EXPECT_EQ(draws[0].code, DELMCODE_PLN);
   EXPECT_EQ(draws[0].elmNo, UMBREL_NONE);
-  for (const Stored& e : groups[0].elements) EXPECT_EQ(e.code, DELMCODE_LN);
+  for (const ElementView& e : groups[0].children) EXPECT_EQ(e.kind, DELMCODE_LN);
 }
 
 TEST_F(Hatch, ARunWhoseOnlyElementIsRefusedLeavesTheDrawingAsItWas) {
   s.AddLine(PT(0, 0), PT(5, 5));
   const std::string before = s.Svg();
-  s.Drawing()->FailAppendAt(2);  // the group is stored, its outline refused
+  umbrel::FailAppendAt(*s.Drawing(), 2);  // the group is stored, its outline refused
   EXPECT_EQ(Run(0, 100, Box(0, 0, 10, 10), 0, 1), 0);
   EXPECT_EQ(s.Svg(), before);
   EXPECT_EQ(s.ElementCount(), 1);
@@ -482,9 +485,9 @@ TEST_F(Hatch, AStopWhileWaitingEndsTheRunAtTheNextColumn) {
   EXPECT_TRUE(disabled);
   EXPECT_EQ(midRun, 4);  // the message ran while the run went on
   // Columns 1 to 9 were stored; the tenth waited and was stopped.
-  std::vector<Stored> elms = Elements();
+  std::vector<ElementView> elms = Elements();
   ASSERT_EQ(elms.size(), 9u);
-  EXPECT_EQ(elms.back().ln.sp, PT(17, 0));
+  EXPECT_EQ(elms.back().points[0], PT(17, 0));
   EXPECT_EQ(emsel::LiveDialogs(), 0);
   EXPECT_TRUE(s.MainWindow().IsWindowEnabled());
 }

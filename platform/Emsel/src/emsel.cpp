@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Emsel/testing.h"
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/resource.h"
 
 namespace {

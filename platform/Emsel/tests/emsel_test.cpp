@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Emsel/testing.h"
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "Yorvel/dctool.h"
+#include "mfc/testing.h"
 
 namespace {
 
 class DcDrawToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dc.CreateRecordingDC("tool"));
+    ASSERT_TRUE(mfc::CreateRecordingDC(dc, "tool"));
     mfc::ResetDcCalls();
   }
   std::vector<mfc::DcCall> Calls() const { return mfc::DcCalls(); }
