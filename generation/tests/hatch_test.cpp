@@ -355,6 +355,13 @@ TEST_F(Hatch, WithoutViewOrContextNothingIsDrawn) {
   EXPECT_EQ(preview.Create(), 1);
   preview.MarkingDataSet(&s.View(), nullptr, 0, 0, 1, 0, square.data(), 4);
   EXPECT_EQ(preview.Create(), 1);
+  // Refused input: no preview.
+  preview.MarkingDataSet(&s.View(), &dc, 0, 0, 0, 0, square.data(), 4);
+  EXPECT_EQ(preview.Create(), 1);
+  preview.MarkingDataSet(&s.View(), &dc, 0, 0, 1, 0, nullptr, 4);
+  EXPECT_EQ(preview.Create(), 1);
+  preview.MarkingDataSet(&s.View(), &dc, 0, 0, 1, 4, square.data(), 4);
+  EXPECT_EQ(preview.Create(), 1);
   EXPECT_TRUE(mfc::DcCalls().empty());
 
   Make_Hat temporary(&cursor, 0, 1, 1, 0, square.data(), 4);
