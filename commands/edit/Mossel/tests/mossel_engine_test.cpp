@@ -270,6 +270,24 @@ TEST_F(Engine, OfThreePiecesTheSecondFailingTheOthersAreRevised) {
   EXPECT_EQ(s.UndoSteps()[0].title, "線分指示");
 }
 
+TEST_F(Engine, APieceOfAPolylineFailingLeavesThePiecesTakenWithItUnrevised) {
+  // Segment 0 would reach the target; segment 1, picked after it, is
+  // parallel to it.
+  const std::vector<PT> p = {PT(0, 0), PT(0, 10), PT(10, 10), PT(10, 20)};
+  ULONG no = s.AddPolyline(POLY(p.data(), 4));
+  ULONG target = s.AddLine(PT(-5, 30), PT(5, 30));
+  Start();
+  MultiPick();
+  Pick(no, PT(0, 9), 0);
+  Pick(no, PT(9, 10), 1);
+  ASSERT_TRUE(s.Click(kTargetEdit));
+  std::vector<BYTE> before = Bytes();
+  Pick(target, PT(0, 30));
+  EXPECT_EQ(Bytes(), before);
+  EXPECT_TRUE(s.Errors().empty());
+  EXPECT_EQ(PiecesHeld(), 0);
+}
+
 TEST_F(Engine, ADivisionWithAMatrixIsRevisedWhereItIsDrawn) {
   {
     UMBRELROOT root(s.Drawing());
