@@ -7,6 +7,7 @@
 
 #include "host/session.h"
 #include "mfc/extension.h"
+#include "mfc/testing.h"
 
 namespace {
 

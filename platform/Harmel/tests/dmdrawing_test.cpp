@@ -1,4 +1,5 @@
 #include "Harmel/dmdrawing.h"
+#include "Harmel/testing.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +8,8 @@
 #include <vector>
 
 #include "Halpric/dm_ext.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
+#include "Umbrel/testing.h"
 #include "Umbrel/umbrel.h"
 #include "host/drawing_matchers.h"
 #include "host/drawing_view_dm.h"
@@ -180,9 +182,9 @@ TEST_F(DMDrawingTest, FailedCreationsStoreNothing) {
   EXPECT_EQ(dm.CreatePoly(&rec, one, 0, 0, 0, 0, 0), UMBREL_NONE);
   EXPECT_EQ(dm.CreateElm(&rec, &group, 3), UMBREL_NONE);  // a kind that is not copied
   EXPECT_EQ(dm.CreateElm(&rec, nullptr, 3), UMBREL_NONE);
-  d.u.FailExtAppendAt(1);
+  umbrel::FailExtAppendAt(d.u, 1);
   EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);  // the record does not attach
-  d.u.FailAppendAt(1);
+  umbrel::FailAppendAt(d.u, 1);
   EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);
   EXPECT_EQ(d.Bytes(), before);
 

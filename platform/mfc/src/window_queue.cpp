@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "window_model.h"
 

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
+#include "Gelvar/testing.h"
 #include "Rastel/button.h"
+#include "Rastel/testing.h"
 #include "basin/ids.h"
 #include "host/drawing_view_dm.h"
 #include "host/session.h"

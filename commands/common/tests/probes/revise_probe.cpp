@@ -4,6 +4,7 @@
 #include <string>
 
 #include "command/command_plugin.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
 #include "probe_hooks.h"
 

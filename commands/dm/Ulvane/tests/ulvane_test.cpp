@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
+#include "Gelvar/testing.h"
 #include "Harmel/dmdrawing.h"
+#include "Harmel/testing.h"
 #include "Ivrel/dmgcmd.h"
+#include "Ivrel/testing.h"
 #include "Rastel/button.h"
+#include "Rastel/testing.h"
+#include "Umbrel/testing.h"
 #include "host/drawing_matchers.h"
 #include "host/drawing_view_dm.h"
 #include "host/session.h"
@@ -430,7 +435,7 @@ TEST_F(Ulvane, AFailedGroupAppendLeavesTheDrawingAndOneClosedBlock) {
   Start();
   ASSERT_TRUE(s.Choose(kReference, 1));
   std::vector<BYTE> before = Bytes();
-  s.Drawing()->FailAppendAt(1);
+  umbrel::FailAppendAt(*s.Drawing(), 1);
   ASSERT_TRUE(s.Type(kPlaceX, "0"));
   s.PressEnter();
   ASSERT_TRUE(s.Type(kPlaceY, "0"));

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
-#include "Pendrel/record.h"
+#include "Gelvar/testing.h"
+#include "Harmel/testing.h"
+#include "Pendrel/testing.h"
+#include "Umbrel/testing.h"
 #include "host/drawing_matchers.h"
 #include "host/drawing_view_dm.h"
 
@@ -154,10 +157,10 @@ TEST_F(DmCreate, AGroupFormRunThatCannotStartLeavesTheDrawingAsItWas) {
   };
   const Case cases[] = {
       {"no drawing model", [](Command& c) { c.doc.SetUMBREL(nullptr); }, false},
-      {"division not opened", [](Command& c) { c.u()->FailCreateAt(2); }, false},
+      {"division not opened", [](Command& c) { umbrel::FailCreateAt(*c.u(), 2); }, false},
       {"drawing object not allocated", [](Command&) { harmel::FailNewAt(1); }, false},
-      {"group not made", [](Command& c) { c.u()->FailCreateAt(3); }, true},
-      {"group append refused", [](Command& c) { c.u()->FailAppendAt(1); }, true},
+      {"group not made", [](Command& c) { umbrel::FailCreateAt(*c.u(), 3); }, true},
+      {"group append refused", [](Command& c) { umbrel::FailAppendAt(*c.u(), 1); }, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -244,7 +247,7 @@ TEST_F(DmCreate, SingleFormDrawsEachElementItMadeAndLeavesTheTitleToTheCommand) 
   EXPECT_EQ(DmCreateSingle(&c.cmd, &c.doc, &flag, [&](DmRun&) { built = true; }), 1);
   EXPECT_FALSE(built);
   EXPECT_TRUE(pendrel::Events().empty());
-  c.u()->FailCreateAt(1);
+  umbrel::FailCreateAt(*c.u(), 1);
   EXPECT_EQ(DmCreateSingle(&c.cmd, &c.doc, &flag, [&](DmRun&) { built = true; }), 0);
   EXPECT_FALSE(built);
 }

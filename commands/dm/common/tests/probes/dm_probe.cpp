@@ -10,6 +10,7 @@
 #include "dm_probe_ids.h"
 #include "dmcommand/dm_page.h"
 #include "dmcommand/dm_sheet.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
 
 namespace {
