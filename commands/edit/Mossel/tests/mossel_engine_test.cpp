@@ -3,6 +3,7 @@
 // undo, and a transformed division.
 #include <algorithm>
 
+#include "Umbrel/testing.h"
 #include "mossel_fixture.h"
 
 namespace {
@@ -365,7 +366,7 @@ TEST_F(Engine, ASplitWhoseChainCannotBeStoredLosesNoPoint) {
   Start();
   Mode(kModeWhole);
   Pick(no, PT(10, 9), 1);
-  s.Drawing()->FailAppendAt(1);
+  umbrel::FailAppendAt(*s.Drawing(), 1);
   TypeValue(kWholeEdit, 5);
   EXPECT_EQ(s.Errors(), std::vector<std::string>{"メモリエラーです。"});
   host::ElementView e = Element(no);
