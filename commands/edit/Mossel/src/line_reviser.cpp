@@ -13,6 +13,12 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 MTRX DivisionMtrx(UMBRELDIVISION* division) { return GetDivisionMtrx(division->GetRec(), 0); }
 
+// A line's or an arc's shape in the element.
+int GetShape(UMBRELELM* elm, LN& out) { return elm->GetLn(0, out); }
+int GetShape(UMBRELELM* elm, ARC3& out) { return elm->GetArc(0, out); }
+int SetShape(UMBRELELM* elm, const LN& shape) { return elm->SetLn(0, shape); }
+int SetShape(UMBRELELM* elm, const ARC3& shape) { return elm->SetArc(0, shape); }
+
 // The polylines the segments make: a segment whose start is not exactly the
 // point added last begins a new one.
 std::vector<POLY> BuildChains(const std::vector<LN>& segments) {
@@ -116,16 +122,6 @@ int CLineReviser::RevisePiece(UMBREL* drawing, const UMBRELSELECT_PIECE& piece, 
     default: return 0;
   }
 }
-
-namespace {
-
-// A line's or an arc's shape in the element.
-int GetShape(UMBRELELM* elm, LN& out) { return elm->GetLn(0, out); }
-int GetShape(UMBRELELM* elm, ARC3& out) { return elm->GetArc(0, out); }
-int SetShape(UMBRELELM* elm, const LN& shape) { return elm->SetLn(0, shape); }
-int SetShape(UMBRELELM* elm, const ARC3& shape) { return elm->SetArc(0, shape); }
-
-}  // namespace
 
 template <class Shape>
 int CLineReviser::ReviseShapeElm(const UMBRELSELECT_PIECE& piece, UMBRELDIVISION* division, UMBRELELM* elm) {

@@ -28,6 +28,7 @@ struct Case {
   PT targetPick;
   std::vector<PT> want;  // the piece's points after; empty: as they were
   const char* error;     // the message reported, or nullptr
+  int flag = -1;         // bit 0 of the picked piece's flag word; -1: not looked at
 };
 
 const PT O(0, 0);
@@ -63,9 +64,9 @@ const Case kCases[] = {
 
     // By a distance.
     {"line extended at its end", LineOf(O, PT(10, 0)), PT(9, 0), kModeDelta, 2, kNone, PT(), {O, PT(12, 0)},
-     nullptr},
+     nullptr, 0},
     {"line extended at its start", LineOf(O, PT(10, 0)), PT(1, 0), kModeDelta, 2, kNone, PT(), {PT(-2, 0), PT(10, 0)},
-     nullptr},
+     nullptr, 1},
     {"line of 10 with d = -12", LineOf(O, PT(10, 0)), PT(9, 0), kModeDelta, -12, kNone, PT(), {O, PT(-2, 0)},
      nullptr},
     {"arc of radius 10 and length 50 with d = 13", ArcFig(ArcOf(O, 10, 0, 5)), OnCircle(O, 10, 4.9), kModeDelta, 13,
@@ -77,9 +78,9 @@ const Case kCases[] = {
     {"d = -L0 on an arc", ArcFig(ArcOf(O, 10, 0, pi / 2)), OnCircle(O, 10, 1.5), kModeDelta, -5 * pi, kNone, PT(), {},
      "図形を定義できません。"},
     {"clockwise arc picked near its first point", ArcFig(ArcOf(O, 10, pi / 2, 0)), OnCircle(O, 10, 1.5), kModeDelta,
-     10 * pi / 6, kNone, PT(), ArcFig(ArcOf(O, 10, 2 * pi / 3, 0)).points, nullptr},
+     10 * pi / 6, kNone, PT(), ArcFig(ArcOf(O, 10, 2 * pi / 3, 0)).points, nullptr, 1},
     {"clockwise arc picked near its last point", ArcFig(ArcOf(O, 10, pi / 2, 0)), OnCircle(O, 10, 0.1), kModeDelta,
-     10 * pi / 6, kNone, PT(), ArcFig(ArcOf(O, 10, pi / 2, -pi / 6)).points, nullptr},
+     10 * pi / 6, kNone, PT(), ArcFig(ArcOf(O, 10, pi / 2, -pi / 6)).points, nullptr, 0},
 
     // To a whole length.
     {"line set from its start", LineOf(O, PT(10, 0)), PT(9, 0), kModeWhole, 4, kNone, PT(), {O, PT(4, 0)}, nullptr},
@@ -119,6 +120,11 @@ TEST_F(Revisers, EachCase) {
     Start();
     Mode(c.mode);
     Pick(piece, c.pick);
+    UMBRELSELECT_PIECE picked;
+    ASSERT_TRUE(MainEdit()->GetSelectPiece(0, picked));
+    if (c.flag >= 0) {
+      EXPECT_EQ(picked.flag & 1, c.flag);
+    }
     std::vector<BYTE> before = Bytes();
     if (c.mode == kModeTarget) {
       Pick(target, c.targetPick);
