@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win/clock.h"
@@ -45,5 +46,14 @@ PLATFORM_API void SetClock(std::time_t now);
 PLATFORM_API bool SetLocalClock(const SYSTEMTIME& local);
 // Runs with the system clock again.
 PLATFORM_API void ResetClock();
+
+// Files (win/files.h).
+// Failure on demand for the file layer: from now on `path` and everything
+// inside it are closed to this process, whoever it runs as. FileReadable is
+// false, OpenFile gives NULL (errno EACCES), CreateTempFolder fails when the
+// temporary folder is closed, and the profile functions can neither read nor
+// write a file there. FileExists and DirectoryExists still see what is there.
+// An empty path opens everything again.
+PLATFORM_API void DenyAccess(std::string_view path);
 
 }  // namespace win
