@@ -211,10 +211,10 @@ TEST_F(Istrel, TheRoadOfOneRequest) {
   EXPECT_EQ(s.ContextHelp(kStartX), "開始点の座標 Xを入力して下さい。");
   EXPECT_EQ(s.ContextHelp(kAreaY), "領域点の座標 Yを入力して下さい。");
 
-  // The start point typed; the prompt names the point asked for.
+  // The start point picked; the prompt names the point asked for.
   ASSERT_TRUE(s.Click(kStartX));
   EXPECT_EQ(s.Prompt(), "開始点を指示して下さい。");
-  TypePoint(kStartX, PT(100, 50));
+  s.PickPoint(PT(100, 50));
   EXPECT_EQ(s.ActiveCtrl(), kDirX);
   EXPECT_EQ(s.Prompt(), "方向点を指示して下さい。");
   // The direction point: the rubber line from the start point follows the
@@ -672,7 +672,8 @@ TEST_F(Istrel, TheRunDrawsTheSidesCheckedAndTheStepsOfItsLayout) {
     ExpectLines(LastLines(), c.lines, c.what);
     std::vector<host::ElementView> made = LastStairs();
     for (std::size_t i = 0; i < made.size(); ++i) {
-      EXPECT_THAT(made[i], host::HasRecord(host::kDmRecord, {{"figureDiv", static_cast<int>(i) < c.entry0 ? 34 : 99}}))
+      EXPECT_THAT(made[i], host::HasRecord(host::kDmRecord, {{"classCode", 3001},
+                                                             {"figureDiv", static_cast<int>(i) < c.entry0 ? 34 : 99}}))
           << "line " << i;
     }
     EXPECT_EQ(s.UndoSteps().size(), static_cast<std::size_t>(runs));
@@ -730,6 +731,14 @@ TEST_F(Istrel, ARefusedGroupLeavesTheDrawingAndOneClosedBlock) {
   EXPECT_EQ(UndoEvents(), (std::vector<std::string>{"UndoBlock 0", "UndoBlock 1", "AfterUndoBlock"}));
   for (const harmel::DrawingCall& c : harmel::Calls()) EXPECT_NE(c.op, "CreatePoly");
   EXPECT_EQ(Messages(), std::vector<std::string>{kMessage});
+  // Nor is anything changed when the drawing object cannot be made.
+  TypePoints(PT(0, 0), PT(10, 0), PT(4, 3));
+  harmel::FailNewAt(1);
+  pendrel::ResetRecords();
+  Confirm(2);
+  EXPECT_EQ(Bytes(), before);
+  EXPECT_TRUE(UndoEvents().empty());
+  EXPECT_EQ(Messages().size(), 2u);
   // The next run creates as usual.
   TypePoints(PT(0, 0), PT(10, 0), PT(4, 3));
   Confirm(0);
