@@ -136,13 +136,7 @@ TEST_F(Cliff, PiecesThatMakeNoElementAreReportedAndLeftOut) {
 }
 
 TEST_F(Cliff, TheDivisionsCoordinatesAreStored) {
-  {
-    UMBRELROOT root(s.Drawing());
-    UMBRELDIVISION division(s.Drawing(), root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
-    division.GetRec()->mtrx = MTRX(2, 0, 0, 2, 100, 50);
-    division.GetRec()->flag |= UMBRELDIV_MTRX;
-    ASSERT_EQ(division.Flush(), 1);
-  }
+  SetDivisionMatrix(MTRX(2, 0, 0, 2, 100, 50));
   std::vector<PT> page = kSquare;
   for (PT& p : page) p = PT(2 * p.x + 100, 2 * p.y + 50);
   ASSERT_EQ(Gake(1, 0, page), 1);

@@ -41,6 +41,15 @@ class HatchHost : public ::testing::Test {
     return out;
   }
 
+  // Gives the current division the matrix `toPage` (division to page).
+  void SetDivisionMatrix(const MTRX& toPage) {
+    UMBRELROOT root(s.Drawing());
+    UMBRELDIVISION division(s.Drawing(), root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
+    division.GetRec()->mtrx = toPage;
+    division.GetRec()->flag |= UMBRELDIV_MTRX;
+    ASSERT_EQ(division.Flush(), 1);
+  }
+
   int Run(unsigned short type, double pitch, std::vector<PT> pts, int baseSide = 0, int outline = 0) {
     return MakeHat(&cursor, type, outline, pitch, baseSide, pts.data(), static_cast<unsigned short>(pts.size()));
   }
