@@ -122,3 +122,9 @@ class CBaseForm : public CKCadForm, public CFuncHooks {
 // top-left corner (a page's picture button); nothing when there is no such
 // control.
 void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy);
+
+// Enter or Tab leaving an edit with a live window (the stairs, catch-basin
+// and slope-symbol pages): the edit's in-place entry is begun and, when that
+// succeeds, fixed with the notification's key and flags; 1. Any other
+// control: the host form's handling and its result.
+int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record);
