@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,7 @@ struct UmbrelStore {
   std::map<ULONG, umbrel::Grid> grids;  // by page number
   std::vector<umbrel::IndexRef> refs;   // by object number
   std::vector<ULONG> refPage;           // the grid each indexed element is in
+  std::vector<std::string> parts;       // the parts registry, by number
 };
 
 struct UmbrelObjBody {

@@ -49,6 +49,7 @@ class UMBRELDIVISION;
 class UMBRELELM;
 class UmbrelSelData;
 class UmbrelObjFuncData;
+class CSplPtn;
 struct UmbrelStore;
 struct UmbrelObjBody;
 
@@ -93,6 +94,18 @@ class PLATFORM_API UMBREL {
   // The attribute record, owned by the drawing; changes take effect at once
   // and are part of the drawing's state (snapshots, Serialize).
   UmbrelAttr* Attr();
+
+  // The parts registry: the parts files (special-line patterns) the host
+  // registered with the drawing (umbrel::RegisterParts, Umbrel/testing.h),
+  // numbered from 0 in the order registered; part of the drawing's state.
+  // The number of parts file `path` (paths compare without case,
+  // cp932::CompareNoCase); -1 when the drawing has not registered it or
+  // path is NULL.
+  ULONG GetPartsNo(const char* path) const;
+  // Loads the pattern of parts file `partNo` into `out` (CSplPtn::ReadFile):
+  // nonzero when it loaded; 0, `out` empty, when no file is registered under
+  // that number or the file is missing or does not load.
+  int GetSpclnPtn(ULONG partNo, CSplPtn& out) const;
 
   // Undo: the whole state (objects, records, extension data, attribute
   // record, spatial index, the next number) copied; Restore puts it back

@@ -17,4 +17,9 @@ PLATFORM_API void FailCreateAt(UMBREL& drawing, int nth);
 // nth call from now on returns -1 and stores nothing.
 PLATFORM_API void FailExtAppendAt(UMBREL& drawing, int nth);
 
+// The host registers the parts file `path` (a Windows path) with the drawing:
+// its number (UMBREL::GetPartsNo), the one it already has when registered
+// before; -1 for a NULL or empty path or when memory fails.
+PLATFORM_API ULONG RegisterParts(UMBREL& drawing, const char* path);
+
 }  // namespace umbrel
