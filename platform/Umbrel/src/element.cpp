@@ -328,27 +328,27 @@ int UMBRELELM::SetBzr(const BZR& z) {
 int UMBRELELM::ToSubBlk(int keep) {
   UmbrelStore* s = UmbrelAccess::Store(umbrel_);
   if (!s || status_ != UMBRELST_OK || !IsLive(*s, no_) || umbrel::IsGroup(s->slots[no_])) return 0;
+  ULONG child = UMBREL_NONE;
   try {
     ElmBody group;
     group.rec = s->slots[no_].elm.rec;
     group.rec.code = DELMCODE_SUB;
     group.rec.mode = 0;
     ElmBody former = body_->elm;
-    ULONG child = UMBREL_NONE;
+    ElmBody copy = group;
+    umbrel::Edit(*s, no_);
     if (keep) {
       child = umbrel::NewSlot(*s, UMBRELOBJ_ELEMENT);
-      s->slots[child].elm = std::move(former);
-    }
-    ElmBody copy = group;
-    umbrel::Unindex(*s, no_);
-    s->slots[no_].elm = std::move(group);
-    if (child != UMBREL_NONE) {
-      umbrel::LinkLast(*s, no_, child);
+      s->slots.Raw(child).elm = std::move(former);
       umbrel::Reindex(*s, child);
     }
+    // Nothing below fails.
+    umbrel::Unindex(*s, no_);
+    s->slots.Raw(no_).elm = std::move(group);
+    if (child != UMBREL_NONE) umbrel::LinkLast(*s, no_, child);
     body_->elm = std::move(copy);
   } catch (...) {
-    umbrel::Reindex(*s, no_);
+    if (child != UMBREL_NONE) umbrel::DropLastSlot(*s);
     return 0;
   }
   cursor_ = UMBREL_NONE;
