@@ -175,99 +175,150 @@ void Grid::Insert(const Item& item, std::vector<IndexRef>& refs) {
     base = base_;
   }
   try {
-    Rebuild(base, {}, refs);
+    Rebuild(base, std::vector<Item>(), refs);
   } catch (...) {
   }
 }
 
-void Grid::InsertMany(const std::vector<Item>& items, std::vector<IndexRef>& refs) {
-  std::vector<Item> good;
-  good.reserve(items.size());
-  for (const Item& it : items) {
-    if (it.box.Finite() && it.id < refs.size()) good.push_back(it);
-  }
-  if (good.empty()) return;
-  if (good.size() < 256 || good.size() * 4 < size_) {
+void Grid::InsertMany(std::vector<Item>&& items, std::vector<IndexRef>& refs) {
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [&](const Item& it) { return !it.box.Finite() || it.id >= refs.size(); }),
+              items.end());
+  if (items.empty()) return;
+  if (items.size() < 256 || items.size() * 4 < size_) {
     std::size_t done = 0;
     try {
-      for (; done < good.size(); ++done) Insert(good[done], refs);
+      for (; done < items.size(); ++done) Insert(items[done], refs);
     } catch (...) {
-      for (std::size_t i = 0; i < done; ++i) Erase(refs[good[i].id], refs);
+      for (std::size_t i = 0; i < done; ++i) Erase(refs[items[i].id], refs);
       throw;
     }
     return;
   }
-  Box bounds = any_ ? bounds_ : good[0].box;
+  Box bounds = any_ ? bounds_ : items[0].box;
   double extentSum = extentSum_;
-  for (const Item& it : good) {
+  for (const Item& it : items) {
     bounds = Union(bounds, it.box);
     extentSum += Extent(it.box);
   }
-  int base = BaseFor(size_ + good.size(), extentSum, bounds);
-  Rebuild(base, good, refs);
+  int base = BaseFor(size_ + items.size(), extentSum, bounds);
+  Rebuild(base, std::move(items), refs);
   bounds_ = bounds;
   extentSum_ = extentSum;
   any_ = true;
   nextBuild_ = std::max<std::size_t>(size_ * 2, 64);
 }
 
-void Grid::Rebuild(int base, const std::vector<Item>& more, std::vector<IndexRef>& refs) {
+namespace {
+
+// An entry's cell.
+struct CellKey {
+  std::int64_t iy;
+  std::int64_t ix;
+  std::int32_t level;
+};
+
+bool SameCell(const CellKey& a, const CellKey& b) { return a.level == b.level && a.iy == b.iy && a.ix == b.ix; }
+
+// The entries' indexes in cell order (level, row, column; entries of a cell
+// in index order): a counting sort per level where the level's cells are
+// not many more than its entries, a comparison sort elsewhere.
+std::vector<std::uint32_t> CellOrder(const std::vector<CellKey>& keys) {
+  std::map<int, std::vector<std::uint32_t>> byLevel;
+  for (std::size_t i = 0; i < keys.size(); ++i) byLevel[keys[i].level].push_back(static_cast<std::uint32_t>(i));
+  std::vector<std::uint32_t> order;
+  order.reserve(keys.size());
+  for (auto& [level, members] : byLevel) {
+    std::int64_t x0 = keys[members[0]].ix, x1 = x0, y0 = keys[members[0]].iy, y1 = y0;
+    for (std::uint32_t i : members) {
+      x0 = std::min(x0, keys[i].ix);
+      x1 = std::max(x1, keys[i].ix);
+      y0 = std::min(y0, keys[i].iy);
+      y1 = std::max(y1, keys[i].iy);
+    }
+    double cells = (static_cast<double>(x1) - static_cast<double>(x0) + 1.0) *
+                   (static_cast<double>(y1) - static_cast<double>(y0) + 1.0);
+    if (cells <= 4.0 * static_cast<double>(members.size()) + 4096.0) {
+      auto w = static_cast<std::uint64_t>(x1 - x0 + 1);
+      std::vector<std::uint32_t> start(static_cast<std::size_t>(cells) + 1, 0);
+      auto cellOf = [&](std::uint32_t i) {
+        return static_cast<std::size_t>(static_cast<std::uint64_t>(keys[i].iy - y0) * w +
+                                        static_cast<std::uint64_t>(keys[i].ix - x0));
+      };
+      for (std::uint32_t i : members) ++start[cellOf(i) + 1];
+      for (std::size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+      std::size_t at = order.size();
+      order.resize(at + members.size());
+      for (std::uint32_t i : members) order[at + start[cellOf(i)]++] = i;
+    } else {
+      std::sort(members.begin(), members.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (keys[a].iy != keys[b].iy) return keys[a].iy < keys[b].iy;
+        if (keys[a].ix != keys[b].ix) return keys[a].ix < keys[b].ix;
+        return a < b;
+      });
+      order.insert(order.end(), members.begin(), members.end());
+    }
+  }
+  return order;
+}
+
+}  // namespace
+
+void Grid::Rebuild(int base, std::vector<Item>&& more, std::vector<IndexRef>& refs) {
   std::vector<Entry> all;
-  all.reserve(size_ + more.size());
-  for (const Bucket& b : buckets_) all.insert(all.end(), pool_.begin() + b.start, pool_.begin() + b.start + b.count);
-  all.insert(all.end(), more.begin(), more.end());
-  struct Key {
-    std::int64_t iy;
-    std::int64_t ix;
-    std::int32_t level;
-    std::uint32_t src;
-  };
-  std::vector<Key> keys(all.size());
+  if (size_ == 0) {
+    all.swap(more);
+  } else {
+    all.reserve(size_ + more.size());
+    for (const Bucket& b : buckets_) all.insert(all.end(), pool_.begin() + b.start, pool_.begin() + b.start + b.count);
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  if (all.size() > kPoolLimit) throw std::bad_alloc();
+  std::vector<CellKey> keys(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Box& b = all[i].box;
     int level = std::max(base, LevelFor(Extent(b), b));
     double c = std::ldexp(1.0, level);
-    keys[i] = Key{CellOf(b.y1, c), CellOf(b.x1, c), level, static_cast<std::uint32_t>(i)};
+    keys[i] = CellKey{CellOf(b.y1, c), CellOf(b.x1, c), level};
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    if (a.level != b.level) return a.level < b.level;
-    if (a.iy != b.iy) return a.iy < b.iy;
-    if (a.ix != b.ix) return a.ix < b.ix;
-    return a.src < b.src;
-  });
+  std::vector<std::uint32_t> order = CellOrder(keys);
   // Buckets row by row: what a query visits together lies together.
   std::vector<Bucket> buckets;
   std::map<int, Level> levels;
   std::size_t poolSize = 0;
-  std::vector<std::uint32_t> bucketOf(all.size());
-  for (std::size_t i = 0; i < keys.size();) {
-    std::size_t j = i;
-    while (j < keys.size() && keys[j].level == keys[i].level && keys[j].iy == keys[i].iy && keys[j].ix == keys[i].ix) ++j;
-    auto count = static_cast<std::uint32_t>(j - i);
-    Bucket b{static_cast<std::uint32_t>(poolSize), count, RoomFor(count)};
+  for (std::size_t k = 0; k < order.size();) {
+    std::size_t j = k + 1;
+    while (j < order.size() && SameCell(keys[order[j]], keys[order[k]])) ++j;
+    auto count = static_cast<std::uint32_t>(j - k);
+    Bucket b{static_cast<std::uint32_t>(poolSize), count, RoomFor(count), 0};
     poolSize += b.room;
     if (poolSize > kPoolLimit) throw std::bad_alloc();
-    levels[keys[i].level].buckets.push_back(static_cast<std::uint32_t>(buckets.size()));
-    for (std::size_t k = i; k < j; ++k) bucketOf[k] = static_cast<std::uint32_t>(buckets.size());
+    levels[keys[order[k]].level].buckets.push_back(static_cast<std::uint32_t>(buckets.size()));
     buckets.push_back(b);
-    i = j;
+    k = j;
   }
   std::vector<Entry> pool(poolSize);
   std::size_t tableSize = 64;
   while (tableSize < (buckets.size() + 1) * 2) tableSize *= 2;
   std::vector<Cell> table(tableSize, Cell());
   std::size_t mask = tableSize - 1;
-  // Entries in key order: a bucket's keys are consecutive.
-  for (std::size_t k = 0, pos = 0; k < keys.size(); ++k, ++pos) {
-    std::uint32_t b = bucketOf[k];
-    if (k == 0 || bucketOf[k - 1] != b) {
+  // Where each entry went, by its index: refs are written in that order.
+  std::vector<IndexRef> place(all.size());
+  for (std::size_t k = 0, b = 0, pos = 0; k < order.size(); ++k, ++pos) {
+    if (k > 0 && !SameCell(keys[order[k]], keys[order[k - 1]])) {
+      ++b;
       pos = 0;
-      std::size_t t = HashCell(keys[k].level, keys[k].ix, keys[k].iy) & mask;
+    }
+    if (pos == 0) {
+      const CellKey& key = keys[order[k]];
+      std::size_t t = HashCell(key.level, key.ix, key.iy) & mask;
       while (table[t].bucket != kEmpty) t = (t + 1) & mask;
-      table[t] = Cell{keys[k].ix, keys[k].iy, keys[k].level, b, buckets[b].start, buckets[b].count};
+      table[t] = Cell{key.ix, key.iy, key.level, static_cast<std::uint32_t>(b), buckets[b].start, buckets[b].count};
       buckets[b].cell = static_cast<std::uint32_t>(t);
     }
-    pool[buckets[b].start + pos] = all[keys[k].src];
+    pool[buckets[b].start + pos] = all[order[k]];
+    place[order[k]].bucket = static_cast<std::uint32_t>(b);
+    place[order[k]].pos = static_cast<std::uint32_t>(pos);
   }
   // Nothing below throws.
   table_.swap(table);
@@ -278,15 +329,10 @@ void Grid::Rebuild(int base, const std::vector<Item>& more, std::vector<IndexRef
   spare_ = 0;
   base_ = base;
   size_ = all.size();
-  for (std::size_t b = 0; b < buckets_.size(); ++b) {
-    const Bucket& bk = buckets_[b];
-    for (std::uint32_t k = 0; k < bk.count; ++k) {
-      ULONG id = pool_[bk.start + k].id;
-      if (id < refs.size()) {
-        refs[id].bucket = static_cast<std::uint32_t>(b);
-        refs[id].pos = k;
-      }
-    }
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    IndexRef& ref = refs[all[i].id];
+    ref.bucket = place[i].bucket;
+    ref.pos = place[i].pos;
   }
 }
 

@@ -66,8 +66,9 @@ class Grid {
   // is the caller's to set); refs is indexed by id (a rebuild moves every
   // entry). Throws on memory, with nothing added.
   void Insert(const Item& item, std::vector<IndexRef>& refs);
-  // Adds every item (finite boxes) as Insert does, all or none.
-  void InsertMany(const std::vector<Item>& items, std::vector<IndexRef>& refs);
+  // Adds every item (finite boxes) as Insert does, all or none; items is
+  // used up.
+  void InsertMany(std::vector<Item>&& items, std::vector<IndexRef>& refs);
   // Takes id out; refs is indexed by id, for the entry moved into its place.
   void Erase(IndexRef& ref, std::vector<IndexRef>& refs);
   // Calls f(item) for every entry whose box meets q.
@@ -102,7 +103,7 @@ class Grid {
   static int LevelFor(double extent, const Box& b);
   int BaseFor(std::size_t n, double extentSum, const Box& bounds) const;
   // Lays out every entry and `more` anew at level base; all or nothing.
-  void Rebuild(int base, const std::vector<Item>& more, std::vector<IndexRef>& refs);
+  void Rebuild(int base, std::vector<Item>&& more, std::vector<IndexRef>& refs);
   // The table slot of a cell (-1 when it has none), the slot its search
   // starts at, and the search from there.
   std::size_t Find(int level, std::int64_t ix, std::int64_t iy) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include "figure.h"
@@ -420,45 +421,44 @@ void SettleIndex(UmbrelStore& s) {
     }
     return;
   }
-  // Many at once: every entry first, then each page's in one go.
-  struct Placed {
-    ULONG page;
-    Grid::Item item;
-  };
-  std::vector<Placed> placed;
-  placed.reserve(s.queue.size());
-  std::vector<ULONG> none;
-  for (ULONG no : s.queue) {
-    Grid::Item item;
-    if (Entry(s, no, at, f, &item)) {
-      placed.push_back(Placed{at.page, item});
-    } else {
-      none.push_back(no);
-    }
-  }
-  auto byPage = [](const Placed& a, const Placed& b) { return a.page < b.page; };
-  if (!std::is_sorted(placed.begin(), placed.end(), byPage)) std::stable_sort(placed.begin(), placed.end(), byPage);
-  for (ULONG no : none) s.refs[no] = IndexRef();
+  // Many at once: every entry first, then each page's in one go. The
+  // entries' refs keep saying queued until their grid has them.
   try {
     std::vector<Grid::Item> items;
-    for (std::size_t i = 0; i < placed.size();) {
-      std::size_t j = i;
-      items.clear();
-      while (j < placed.size() && placed[j].page == placed[i].page) items.push_back(placed[j++].item);
-      ULONG page = placed[i].page;
-      Grid& grid = s.grids[page];
-      try {
-        grid.InsertMany(items, s.refs);
-      } catch (...) {
-        for (const Grid::Item& it : items) s.refs[it.id].bucket = IndexRef::kQueued;
-        throw;
+    std::vector<ULONG> pages;
+    items.reserve(s.queue.size());
+    pages.reserve(s.queue.size());
+    for (ULONG no : s.queue) {
+      Grid::Item item;
+      if (Entry(s, no, at, f, &item)) {
+        items.push_back(item);
+        pages.push_back(at.page);
+        s.refs[no].page = at.page;
+      } else {
+        s.refs[no] = IndexRef();
       }
-      for (const Grid::Item& it : items) s.refs[it.id].page = page;
-      i = j;
+    }
+    if (std::adjacent_find(pages.begin(), pages.end(), std::not_equal_to<ULONG>()) == pages.end()) {
+      if (!items.empty()) s.grids[pages[0]].InsertMany(std::move(items), s.refs);
+    } else {
+      std::vector<std::size_t> order(items.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pages[a] < pages[b]; });
+      std::vector<Grid::Item> one;
+      for (std::size_t i = 0; i < order.size();) {
+        ULONG page = pages[order[i]];
+        one.clear();
+        for (; i < order.size() && pages[order[i]] == page; ++i) one.push_back(items[order[i]]);
+        s.grids[page].InsertMany(std::move(one), s.refs);
+      }
     }
   } catch (...) {
     Compact(s);
     throw;
+  }
+  // What a grid did not take has no entry.
+  for (ULONG no : s.queue) {
+    if (s.refs[no].Queued()) s.refs[no] = IndexRef();
   }
   s.queue.clear();
 }

@@ -4,7 +4,8 @@
 // assignment. Objects live in `slots`, indexed by number; a removed object's
 // slot stays (live 0) with its links, so that a child position that stands
 // on it still leads on. Elements that are not sub-blocks have their page box
-// in their page's grid.
+// in their page's grid, or wait in the queue to be put there before the next
+// query; every grid entry is of a live element, made from its present state.
 //
 // Every change goes through the functions below: a slot is written only
 // through Edit, the root record through EditRoot, a block's data through
