@@ -28,8 +28,8 @@ class HelpContextTable {
  private:
   void ConstructHelpContextTable() {
     try {
-      m_entries.reserve(command::kPluginSpec.help.size());
-      for (const command::HelpEntry& e : command::kPluginSpec.help) {
+      m_entries.reserve(command::kPluginDescription.help.size());
+      for (const command::HelpEntry& e : command::kPluginDescription.help) {
         m_entries.emplace_back(e.contextId, e.helpLibrary, e.index, e.title);
       }
     } catch (...) {
@@ -76,10 +76,10 @@ int SubCmdStartMode(int savedMode) {
 }
 
 CKCadGcsr* CreateCmdGcsr(KCmdData* cmd) {
-  if (cmd == nullptr || command::kPluginSpec.newFunction == nullptr) return nullptr;
+  if (cmd == nullptr || command::kPluginDescription.newFunction == nullptr) return nullptr;
   CKCadGcsrFunc* func = nullptr;
   try {
-    func = command::kPluginSpec.newFunction(cmd);
+    func = command::kPluginDescription.newFunction(cmd);
   } catch (...) {
     return nullptr;
   }
@@ -113,7 +113,9 @@ extern "C" {
 
 SUITE_EXPORT int SCREENEDIT(KCmdData* cmd) {
   if (cmd == nullptr) return 0;
-  if (command::kPluginSpec.recordSubCmdNo) g_nSubCmdNo = cmd->m_pCmdDef != nullptr ? cmd->m_pCmdDef->m_nSubCmdNo : 0;
+  if (command::kPluginDescription.recordSubCmdNo) {
+    g_nSubCmdNo = cmd->m_pCmdDef != nullptr ? cmd->m_pCmdDef->m_nSubCmdNo : 0;
+  }
   CKCadGcsr* cursor = CreateCmdGcsr(cmd);
   if (cursor == nullptr) return 0;
   try {

@@ -1,4 +1,5 @@
 #include "Pendrel/pendrel.h"
+#include "Pendrel/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(Undo, ABlockWhoseJournalCannotOpenAddsNoStep) {
   doc.UndoBlock(0);
   AddLine(drawing, PT(0, 0), PT(10, 0));
   doc.UndoBlock(1);
-  UmbrelFailJournalAt(drawing, 1);
+  umbrel::FailJournalAt(*drawing, 1);
   EXPECT_EQ(doc.UndoBlock(0), 0);
   AddLine(drawing, PT(0, 1), PT(10, 1));
   EXPECT_EQ(doc.UndoBlock(1), 1);
@@ -148,7 +149,7 @@ TEST(Gcsr, SetModeMakesTheWindowAndCanBeToldToRefuse) {
   pendrel::ResetRecords();
   CKDocument doc;
   CKGcsr cursor(&doc, nullptr, nullptr);
-  CKGcsr::RefuseSetMode(1);
+  pendrel::RefuseSetMode(1);
   EXPECT_FALSE(cursor.SetMode(0, 1000));
   EXPECT_EQ(cursor.m_hWnd, nullptr);
   EXPECT_TRUE(cursor.SetMode(0, 1000));

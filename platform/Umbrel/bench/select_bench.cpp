@@ -245,7 +245,7 @@ void BM_Step(benchmark::State& state) {
       e->Flush();
     }
     std::unique_ptr<UmbrelStep> step = big.u.CloseJournal();
-    bytes += static_cast<double>(UmbrelStepBytes(*step));
+    bytes += static_cast<double>(umbrel::StepBytes(*step));
     if (!big.u.Restore(*step)) state.SkipWithError("restore refused");
   }
   state.counters["bytes/step"] = bytes / static_cast<double>(state.iterations());

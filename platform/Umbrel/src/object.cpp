@@ -114,27 +114,30 @@ int UMBREL::Serialize(std::vector<BYTE>* out) const {
   }
 }
 
-void UmbrelFailJournalAt(UMBREL* drawing, int nth) {
-  if (UmbrelStore* s = UmbrelAccess::Store(drawing)) s->failRecord = nth > 0 ? nth : 0;
+namespace umbrel {
+
+void FailAppendAt(UMBREL& drawing, int nth) { UmbrelAccess::FailAppend(&drawing) = nth > 0 ? nth : 0; }
+void FailCreateAt(UMBREL& drawing, int nth) { UmbrelAccess::FailCreate(&drawing) = nth > 0 ? nth : 0; }
+void FailExtAppendAt(UMBREL& drawing, int nth) { UmbrelAccess::FailExtAppend(&drawing) = nth > 0 ? nth : 0; }
+
+void FailJournalAt(UMBREL& drawing, int nth) { UmbrelAccess::Store(&drawing)->failRecord = nth > 0 ? nth : 0; }
+
+std::size_t StepBytes(const UmbrelStep& step) {
+  const Journal* j = UmbrelAccess::StepJournal(&step);
+  return sizeof step + (j ? JournalBytes(*j) : 0);
 }
 
-std::size_t UmbrelStepBytes(const UmbrelStep& step) {
-  const umbrel::Journal* j = UmbrelAccess::StepJournal(&step);
-  return sizeof step + (j ? umbrel::JournalBytes(*j) : 0);
-}
-
-std::vector<UmbrelIndexEntry> UmbrelIndexEntries(UMBREL* drawing) {
-  std::vector<UmbrelIndexEntry> out;
-  UmbrelStore* s = UmbrelAccess::Store(drawing);
-  if (!s) return out;
+std::vector<IndexEntry> IndexEntries(UMBREL& drawing) {
+  std::vector<IndexEntry> out;
+  UmbrelStore& s = *UmbrelAccess::Store(&drawing);
   try {
-    umbrel::SettleIndex(*s);
-    for (const auto& [page, grid] : s->grids) {
-      for (const umbrel::Grid::Item& it : grid.Items()) {
-        out.push_back(UmbrelIndexEntry{page, it.id, it.box.x1, it.box.y1, it.box.x2, it.box.y2});
+    SettleIndex(s);
+    for (const auto& [page, grid] : s.grids) {
+      for (const Grid::Item& it : grid.Items()) {
+        out.push_back(IndexEntry{page, it.id, it.box.x1, it.box.y1, it.box.x2, it.box.y2});
       }
     }
-    std::sort(out.begin(), out.end(), [](const UmbrelIndexEntry& a, const UmbrelIndexEntry& b) {
+    std::sort(out.begin(), out.end(), [](const IndexEntry& a, const IndexEntry& b) {
       return a.page != b.page ? a.page < b.page : a.elm < b.elm;
     });
   } catch (...) {
@@ -143,9 +146,7 @@ std::vector<UmbrelIndexEntry> UmbrelIndexEntries(UMBREL* drawing) {
   return out;
 }
 
-void UMBREL::FailAppendAt(int nth) { failAppend_ = nth > 0 ? nth : 0; }
-void UMBREL::FailCreateAt(int nth) { failCreate_ = nth > 0 ? nth : 0; }
-void UMBREL::FailExtAppendAt(int nth) { failExtAppend_ = nth > 0 ? nth : 0; }
+}  // namespace umbrel
 
 bool UmbrelAccess::AppendFails(UMBREL* u) {
   if (u->failAppend_ <= 0) return false;

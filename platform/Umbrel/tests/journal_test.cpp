@@ -12,10 +12,10 @@ namespace {
 // index.
 struct State {
   std::vector<BYTE> bytes;
-  std::vector<UmbrelIndexEntry> index;
+  std::vector<umbrel::IndexEntry> index;
 };
 
-State Take(Drawing& d) { return State{d.Bytes(), UmbrelIndexEntries(&d.u)}; }
+State Take(Drawing& d) { return State{d.Bytes(), umbrel::IndexEntries(d.u)}; }
 
 void ExpectSame(const State& got, const State& want) {
   EXPECT_EQ(got.bytes, want.bytes);
@@ -187,7 +187,7 @@ TEST(UmbrelJournal, AStepHoldsWhatChangedNotTheDrawing) {
     e->SetLn(0, LN(PT(5, 5), PT(6, 6)));
     e->Flush();
     std::unique_ptr<UmbrelStep> step = d.u.CloseJournal();
-    sizes[big] = UmbrelStepBytes(*step);
+    sizes[big] = umbrel::StepBytes(*step);
   }
   EXPECT_EQ(sizes[0], sizes[1]);
   EXPECT_LT(sizes[1], 2000u);
@@ -212,7 +212,7 @@ TEST(UmbrelJournal, AChangeWhoseImageCannotBeRecordedIsRefused) {
          BYTE b[2] = {1, 2};
          // A block replaced, and a new block (the owner's image).
          bool replaced = AppendExtData(&d.u, d.Open(d.line).get(), UMBRELEXT_HEAD{2, 0, 261}, b, 3) == UMBREL_NONE;
-         UmbrelFailJournalAt(&d.u, 1);
+         umbrel::FailJournalAt(d.u, 1);
          return replaced && AppendExtData(&d.u, d.Open(d.circle).get(), UMBRELEXT_HEAD{2, 0, 261}, b, 3) == UMBREL_NONE;
        }},
       {"contour data",
@@ -233,9 +233,9 @@ TEST(UmbrelJournal, AChangeWhoseImageCannotBeRecordedIsRefused) {
     Sheet d;
     State before = Take(d);
     ASSERT_EQ(d.u.OpenJournal(), 1);
-    UmbrelFailJournalAt(&d.u, 1);
+    umbrel::FailJournalAt(d.u, 1);
     EXPECT_TRUE(c.refused(d));
-    UmbrelFailJournalAt(&d.u, 0);
+    umbrel::FailJournalAt(d.u, 0);
     std::unique_ptr<UmbrelStep> step = d.u.CloseJournal();
     EXPECT_TRUE(step->IsEmpty());
     ExpectSame(Take(d), before);
@@ -248,16 +248,16 @@ TEST(UmbrelJournal, AChangeWhoseImageCannotBeRecordedIsRefused) {
   for (int nth = 1; nth <= 7; ++nth) {
     SCOPED_TRACE(nth);
     d.u.OpenJournal();
-    UmbrelFailJournalAt(&d.u, nth);
+    umbrel::FailJournalAt(d.u, nth);
     EXPECT_EQ(d.Open(d.group)->Remove(), nth == 7 ? 1 : 0);
-    UmbrelFailJournalAt(&d.u, 0);
+    umbrel::FailJournalAt(d.u, 0);
     std::unique_ptr<UmbrelStep> step = d.u.CloseJournal();
     if (nth < 7) ExpectSame(Take(d), before);
     EXPECT_EQ(d.u.Restore(*step), 1);
     ExpectSame(Take(d), before);
   }
   // The attribute record kept when a journal opens: no journal.
-  UmbrelFailJournalAt(&d.u, 1);
+  umbrel::FailJournalAt(d.u, 1);
   EXPECT_EQ(d.u.OpenJournal(), 0);
   EXPECT_FALSE(d.u.IsJournalOpen());
 }

@@ -48,7 +48,7 @@ Session::Session()
   mfc::ResetRecords();
   mfc::PumpMessages();
   bormel::ResetReportedErrors();
-  CKGcsr::RefuseSetMode(0);
+  pendrel::RefuseSetMode(0);
   bormel::SetJknIniFileName(ini_.c_str());
   frame_->CreateFrame("Korva");
   view_->CreateEx(0, "KorvaView", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 1000, 700}, frame_.get(), 1);

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
 #include "mfc/msgbox.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/messagebox.h"
+#include "win/testing.h"
 #include "window_model.h"
 
 using mfc::detail::Find;

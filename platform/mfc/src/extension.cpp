@@ -1,5 +1,6 @@
 // Loading libraries, their entry points and the extension-library start-up.
 #include "mfc/extension.h"
+#include "mfc/testing.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -1,4 +1,5 @@
-// The window models behind HWND (internal to the layer).
+// The window models behind HWND and what the files of the window layer share
+// (internal to the layer).
 #pragma once
 
 #include <memory>
@@ -60,22 +61,51 @@ struct Window {
   int result = 0;
 };
 
+// Every file of the window layer keeps the state of its own concern and
+// reaches the others only through the functions below:
+//   window_registry.cpp   the live windows, creation, destruction and dispatch
+//   window_functions.cpp  the Win32 window and dialog-item functions on them
+//   window_controls.cpp   the class procedures (what DefWindowProc gives)
+//   window_lists.cpp      the items of list boxes and combo boxes
+//   window_focus.cpp      the focus, tab and group order and the dialog keys
+//   window_queue.cpp      the posted messages, the pump and the key state
+//   window_user.cpp       the user's actions of the headless host
+//   window_cursor.cpp     the cursor and its records
+
+// Styles read the same way everywhere.
+inline DWORD ButtonType(const Window* w) { return w->style & BS_TYPEMASK; }
+inline bool IsRadio(const Window* w) {
+  return w->kind == Kind::Button && (ButtonType(w) == BS_RADIOBUTTON || ButtonType(w) == BS_AUTORADIOBUTTON);
+}
+inline bool IsPushButton(const Window* w) {
+  return w->kind == Kind::Button && (ButtonType(w) == BS_PUSHBUTTON || ButtonType(w) == BS_DEFPUSHBUTTON ||
+                                     ButtonType(w) == BS_OWNERDRAW);
+}
+inline bool Enabled(const Window* w) { return (w->style & WS_DISABLED) == 0; }
+// The window and all its ancestors have WS_VISIBLE.
+inline bool Visible(const Window* w) {
+  for (; w != nullptr; w = w->parent) {
+    if ((w->style & WS_VISIBLE) == 0) return false;
+  }
+  return true;
+}
+
+// The registry. A destroyed window leaves it at once (Find gives NULL) and
+// its model is freed when no message is being dispatched any more.
 Window* Find(HWND hwnd);  // NULL when not alive
 Window* Create(const char* cls, const char* text, DWORD style, DWORD exStyle, const RECT& rect, HWND parent,
                int id, HINSTANCE module);
 // Sends a message to the window: to its object, or to the class procedure.
 LRESULT Send(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
-// The class procedure (what DefWindowProc gives).
-LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+// PreTranslateMessage of the window's object, as the message being dispatched.
+bool PreTranslate(Window* w, MSG& msg);
+// Frees the models of destroyed windows unless a message is being dispatched.
+void FreeDestroyed();
 // The object of a window, made by the layer when none is attached.
 CWnd* ObjectOf(Window* w);
 void Destroy(Window* w);
-// The closest ancestor (or the window itself) that is a dialog.
-Window* DialogOf(Window* w);
-// Sends WM_COMMAND with the notification code to the window's parent.
-void NotifyParent(Window* w, WORD code);
-// Pixel rectangle of a dialog-unit rectangle.
-RECT DialogUnitsToPixels(int x, int y, int cx, int cy);
+// The top-level windows in z order (creation order unless moved).
+std::vector<Window*>& TopLevel();
 // The message being dispatched to a window (for CWnd::Default).
 struct CurrentMessage {
   HWND hwnd;
@@ -84,14 +114,44 @@ struct CurrentMessage {
   LPARAM lParam;
 };
 const CurrentMessage* Current(HWND hwnd);
-// The dialog manager's part of a key: TRUE when it used the key.
-bool DialogKey(Window* dialog, const MSG& msg);
+
+// Pixel rectangle of a dialog-unit rectangle (window_functions.cpp).
+RECT DialogUnitsToPixels(int x, int y, int cx, int cy);
+
+// The controls.
+// The class procedure (what DefWindowProc gives).
+LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+// The list box messages (with `combo`, their combo box twins).
+LRESULT ListProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam, bool combo);
+// Sends WM_COMMAND with the notification code to the window's parent.
+void NotifyParent(Window* w, WORD code);
 // The user pressing a button (BM_CLICK): focus, toggle, BN_CLICKED.
 void ClickButton(Window* w);
-void RecordCursor(const std::string& what);
-void ResetCursorRecords();
+
+// Focus and the dialog manager.
+// The handle of the focus window as last set (it may have been destroyed
+// since: GetFocus checks).
+HWND FocusHandle();
 // Gives the window the focus (WM_KILLFOCUS, WM_SETFOCUS and the controls' focus
 // notifications); the previous focus.
 HWND ChangeFocus(Window* w);
+// Forgets the focus, without messages, when it is `w` or inside it.
+void DropFocusWithin(Window* w);
+// The next (previous) enabled, visible tab stop among the dialog's controls
+// after the one that holds `from`, wrapping; the first (last) one when `from`
+// is not in the dialog.
+Window* NextTab(Window* dialog, Window* from, bool previous);
+// The next (previous) enabled, visible control of the group of `from`, wrapping.
+Window* NextInGroup(Window* dialog, Window* from, bool previous);
+// The dialog manager's part of a key: TRUE when it used the key.
+bool DialogKey(Window* dialog, const MSG& msg);
+
+// The queue: posts the message; GetKeyState reports Shift down (`shift`)
+// while the pump dispatches it.
+void Post(const MSG& msg, bool shift);
+
+// The cursor records (mfc::CursorRecords).
+void RecordCursor(const std::string& what);
+void ResetCursorRecords();
 
 }  // namespace mfc::detail

@@ -1,4 +1,5 @@
 #include "win/messagebox.h"
+#include "win/testing.h"
 
 #include <deque>
 #include <mutex>

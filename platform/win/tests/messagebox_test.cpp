@@ -1,4 +1,4 @@
-#include "win/messagebox.h"
+#include "win/testing.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,7 @@
 //   s.End();                             // as the frame ends a command
 //
 // Every user action is what Windows and the frame would make of it (see
-// mfc/headless.h and Bormel/form.h): keys reach the focus window through the
+// mfc/testing.h and Bormel/form.h): keys reach the focus window through the
 // message queue, a click activates the control it hits, a pick goes through
 // the document's pick board to the active edit. After each action the posted
 // messages are pumped, views whose document was redrawn get their marks
@@ -56,13 +56,16 @@
 #include <vector>
 
 #include "Bormel/bormel.h"
+#include "Bormel/testing.h"
 #include "Pendrel/pendrel.h"
+#include "Pendrel/testing.h"
 #include "Umbrel/umbrel.h"
 #include "Wrenmel/help.h"
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
+#include "mfc/testing.h"
 #include "win/messagebox.h"
+#include "win/testing.h"
 
 namespace host {
 
@@ -182,7 +185,7 @@ class PLATFORM_API Session {
   void ScriptAnswer(int answer) { win::ScriptMessageBoxAnswer(answer); }
   void ScriptDialog(mfc::ModalScript script) { mfc::ScriptModal(std::move(script)); }
   void ScriptDialogAnswer(int buttonId) { mfc::ScriptModalAnswer(buttonId); }
-  void RefuseCursorMode(int count = 1) { CKGcsr::RefuseSetMode(count); }
+  void RefuseCursorMode(int count = 1) { pendrel::RefuseSetMode(count); }
 
   // What happened.
   std::vector<std::string> Events() const { return pendrel::Events(); }

@@ -53,9 +53,6 @@ class PLATFORM_API LibraryEntry {
   bool attached_ = false;
 };
 
-// Failure on demand: the next AfxInitExtensionModule fails.
-PLATFORM_API void FailNextExtensionInit();
-
 }  // namespace mfc
 
 #define SUITE_LIBRARY_ENTRY(entry) \
@@ -72,7 +69,7 @@ struct AFX_EXTENSION_MODULE {
   void* pFirstSharedFactory = nullptr;
 };
 
-// FALSE when told to fail (mfc::FailNextExtensionInit) or `module` is NULL;
+// FALSE when told to fail (mfc/testing.h) or `module` is NULL;
 // calling it again for an initialised record succeeds and changes nothing.
 PLATFORM_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module);
 // Ends the record and deletes the module's CDynLinkLibrary objects.

@@ -1,10 +1,11 @@
-// The dialog and control ids of the catch-basin page of both commands, and
-// the limits of its sizes.
+// The dialog and control ids of the catch-basin page of both catch-basin
+// commands (the DM command and its general twin), and the limits of its
+// sizes.
 #pragma once
 
 #include "win/types.h"
 
-// Controls of the catch-basin page (dialog 18001) of both commands.
+// Controls of the catch-basin page (dialog 18001).
 namespace basin {
 inline constexpr UINT kDialog = 18001;
 inline constexpr int kPlaceY = 18022;
@@ -20,6 +21,5 @@ inline constexpr int kType = 18030;
 // The size limits of the width and height (both ends allowed).
 inline constexpr double kMinSize = 0.1;
 inline constexpr double kMaxSize = 9999.9999;
-// The distance by which the cut outline lies inside the box outline.
-inline constexpr double kCutInset = -0.0001;
+constexpr bool InSizeRange(double v) { return v >= kMinSize && v <= kMaxSize; }
 }  // namespace basin
