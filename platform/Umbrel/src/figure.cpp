@@ -133,7 +133,7 @@ bool MakeFigure(const ElmBody& b, const MTRX& m, bool identity, Figure* out) {
   f.th1 = 0.0;
   f.sweep = 0.0;
   f.dir = 1;
-  const std::vector<PT>& p = b.pts;
+  const Points& p = b.pts;
   auto lines = [&](std::size_t count, bool closed, WORD pieceKind) {
     if (count < 1 || p.size() < count) return false;
     f.kind = count == 1 ? Figure::POINT : Figure::LINES;
@@ -399,7 +399,7 @@ BZR MakeBzr(const ElmBody& b) {
   return z;
 }
 
-POLY MakePoly(const std::vector<PT>& pts) {
+POLY MakePoly(const Points& pts) {
   return POLY(pts.empty() ? nullptr : pts.data(), static_cast<int>(pts.size()));
 }
 

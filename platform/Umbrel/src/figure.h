@@ -67,7 +67,7 @@ double PieceDistance(const Figure& f, int i, const PT& p, bool* nearFirst);
 int PieceCount(const Figure& f);
 WORD PieceKind(const Figure& f);
 
-POLY MakePoly(const std::vector<PT>& pts);
+POLY MakePoly(const Points& pts);
 // A spline or Bezier element's curve (ElmMode 1: closed).
 Spline MakeSpline(const ElmBody& b);
 BZR MakeBzr(const ElmBody& b);

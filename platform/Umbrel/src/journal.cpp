@@ -15,7 +15,7 @@ bool SameDivisionRecord(const Slot& a, const Slot& b) {
 }
 
 std::size_t BodyBytes(const ElmBody& b) {
-  std::size_t n = b.pts.capacity() * sizeof(PT);
+  std::size_t n = b.pts.HeapBytes();
   if (b.x) n += sizeof(ElmExtra) + b.x->seg.capacity() + b.x->str.text.capacity();
   return n;
 }

@@ -317,13 +317,12 @@ void Selection::Read(const umbrel::Grid& grid) {
   auto slotAhead = [&](std::size_t i) {
     if (i >= exact.size()) return;
     const char* slot = reinterpret_cast<const char*>(&s_.slots[exact[i].id]);
-    __builtin_prefetch(slot);
-    __builtin_prefetch(slot + 64);
+    for (std::size_t at = 0; at < sizeof(Slot); at += 64) __builtin_prefetch(slot + at);
   };
   auto pointsAhead = [&](std::size_t i) {
     if (i >= exact.size()) return;
-    const std::vector<PT>& pts = s_.slots[exact[i].id].elm.pts;
-    if (!pts.empty()) __builtin_prefetch(pts.data());
+    const umbrel::Points& pts = s_.slots[exact[i].id].elm.pts;
+    if (pts.HeapBytes() > 0) __builtin_prefetch(pts.data());
   };
   for (std::size_t i = 0; i < kSlotsAhead; ++i) slotAhead(i);
   for (std::size_t i = 0; i < kPointsAhead; ++i) pointsAhead(i);

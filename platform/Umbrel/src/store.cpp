@@ -49,7 +49,7 @@ namespace {
 
 bool SameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
-bool SamePts(const std::vector<PT>& a, const std::vector<PT>& b) {
+bool SamePts(const Points& a, const Points& b) {
   return a.size() == b.size() && (a.empty() || SameBits(a.data(), b.data(), a.size() * sizeof(PT)));
 }
 

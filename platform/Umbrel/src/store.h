@@ -14,9 +14,12 @@
 // recording fails for memory they throw before anything has changed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <new>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -36,13 +39,124 @@ struct ElmExtra {
   UMBRELSTR str;
 };
 
+// An element's points: up to two in place (a line, a mark, a circle's
+// centre), more on the heap, so that most elements need no memory of their
+// own. Its functions are those of std::vector that the model uses; those
+// that grow throw on memory and then leave the points as they were.
+class Points {
+ public:
+  Points() = default;
+  Points(const Points& o) { Assign(o.data(), o.size()); }
+  Points(Points&& o) noexcept { Take(o); }
+  Points& operator=(const Points& o) {
+    if (this != &o) Assign(o.data(), o.size());
+    return *this;
+  }
+  Points& operator=(Points&& o) noexcept {
+    if (this != &o) {
+      Free();
+      Take(o);
+    }
+    return *this;
+  }
+  Points& operator=(std::initializer_list<PT> l) {
+    Assign(l.begin(), l.size());
+    return *this;
+  }
+  Points& operator=(const std::vector<PT>& v) {
+    Assign(v.data(), v.size());
+    return *this;
+  }
+  ~Points() { Free(); }
+
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  PT* data() { return heap_ ? heap_ : place_; }
+  const PT* data() const { return heap_ ? heap_ : place_; }
+  PT& operator[](std::size_t i) { return data()[i]; }
+  const PT& operator[](std::size_t i) const { return data()[i]; }
+  PT* begin() { return data(); }
+  PT* end() { return data() + n_; }
+  const PT* begin() const { return data(); }
+  const PT* end() const { return data() + n_; }
+  void clear() { n_ = 0; }
+  void push_back(const PT& p) {
+    if (n_ == Room()) Reserve(n_ * 2);
+    data()[n_++] = p;
+  }
+  void assign(std::size_t n, const PT& p) {
+    Reserve(n);
+    std::fill(data(), data() + n, p);
+    n_ = static_cast<std::uint32_t>(n);
+  }
+  // New points are PT().
+  void resize(std::size_t n) {
+    Reserve(n);
+    std::fill(data() + std::min<std::size_t>(n_, n), data() + n, PT());
+    n_ = static_cast<std::uint32_t>(n);
+  }
+  PT* erase(PT* first, PT* last) {
+    PT* to = std::copy(last, end(), first);
+    n_ = static_cast<std::uint32_t>(to - data());
+    return first;
+  }
+  // The heap bytes they hold.
+  std::size_t HeapBytes() const { return heap_ ? cap_ * sizeof(PT) : 0; }
+
+ private:
+  static constexpr std::size_t kPlace = 2;
+  std::size_t Room() const { return heap_ ? cap_ : kPlace; }
+  void Reserve(std::size_t n) {
+    if (n <= Room()) return;
+    if (n > 0xFFFFFFFFu) throw std::bad_alloc();
+    std::size_t cap = std::max<std::size_t>(n, 2 * Room());
+    if (cap > 0xFFFFFFFFu) cap = n;
+    PT* p = new PT[cap];
+    std::copy(begin(), end(), p);
+    Free();
+    heap_ = p;
+    cap_ = static_cast<std::uint32_t>(cap);
+  }
+  void Assign(const PT* p, std::size_t n) {
+    if (n > Room()) {
+      Points more;
+      more.Reserve(n);
+      std::copy(p, p + n, more.data());
+      more.n_ = static_cast<std::uint32_t>(n);
+      *this = std::move(more);
+      return;
+    }
+    std::copy(p, p + n, data());
+    n_ = static_cast<std::uint32_t>(n);
+  }
+  void Take(Points& o) noexcept {
+    heap_ = o.heap_;
+    cap_ = o.cap_;
+    n_ = o.n_;
+    if (!heap_) std::copy(o.place_, o.place_ + n_, place_);
+    o.heap_ = nullptr;
+    o.cap_ = 0;
+    o.n_ = 0;
+  }
+  void Free() noexcept {
+    delete[] heap_;
+    heap_ = nullptr;
+    cap_ = 0;
+  }
+
+  PT* heap_ = nullptr;
+  std::uint32_t n_ = 0;
+  std::uint32_t cap_ = 0;
+  PT place_[kPlace];
+};
+
 // An element's record and geometry. pts: a point mark's point, a line's two
 // points, an arc's three points (ARC3 order), a circle's centre, the points
 // of polylines, special lines and curves, a text's origin (in str). r: a
 // circle's radius, a point mark's size ratio.
 struct ElmBody {
   UMBRELELM_REC rec;
-  std::vector<PT> pts;
+  Points pts;
   double r = 0.0;
   std::unique_ptr<ElmExtra> x;
 
