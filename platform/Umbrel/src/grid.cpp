@@ -282,43 +282,64 @@ void Grid::Rebuild(int base, std::vector<Item>&& more, std::vector<IndexRef>& re
     keys[i] = CellKey{CellOf(b.y1, c), CellOf(b.x1, c), level};
   }
   std::vector<std::uint32_t> order = CellOrder(keys);
-  // Buckets row by row: what a query visits together lies together.
+  // Buckets row by row: what a query visits together lies together. The
+  // passes below read through `order` into other arrays; each asks for what
+  // it reads some entries ahead, so that the memory waits overlap.
+  constexpr std::size_t kAhead = 16;
   std::vector<Bucket> buckets;
+  std::vector<CellKey> cells;  // each bucket's
   std::map<int, Level> levels;
   std::size_t poolSize = 0;
-  for (std::size_t k = 0; k < order.size();) {
-    std::size_t j = k + 1;
-    while (j < order.size() && SameCell(keys[order[j]], keys[order[k]])) ++j;
-    auto count = static_cast<std::uint32_t>(j - k);
-    Bucket b{static_cast<std::uint32_t>(poolSize), count, RoomFor(count), 0};
-    poolSize += b.room;
-    if (poolSize > kPoolLimit) throw std::bad_alloc();
-    levels[keys[order[k]].level].buckets.push_back(static_cast<std::uint32_t>(buckets.size()));
-    buckets.push_back(b);
-    k = j;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + kAhead < order.size()) __builtin_prefetch(&keys[order[k + kAhead]]);
+    const CellKey& key = keys[order[k]];
+    if (!cells.empty() && SameCell(key, cells.back())) {
+      ++buckets.back().count;
+      continue;
+    }
+    if (!buckets.empty()) {
+      Bucket& last = buckets.back();
+      last.room = RoomFor(last.count);
+      poolSize += last.room;
+    }
+    levels[key.level].buckets.push_back(static_cast<std::uint32_t>(buckets.size()));
+    buckets.push_back(Bucket{static_cast<std::uint32_t>(poolSize), 1, 0, 0});
+    cells.push_back(key);
   }
+  if (!buckets.empty()) {
+    buckets.back().room = RoomFor(buckets.back().count);
+    poolSize += buckets.back().room;
+  }
+  if (poolSize > kPoolLimit) throw std::bad_alloc();
   std::vector<Entry> pool(poolSize);
   std::size_t tableSize = 64;
   while (tableSize < (buckets.size() + 1) * 2) tableSize *= 2;
   std::vector<Cell> table(tableSize, Cell());
   std::size_t mask = tableSize - 1;
+  auto slotOf = [&](std::size_t b) { return HashCell(cells[b].level, cells[b].ix, cells[b].iy) & mask; };
+  for (std::size_t b = 0; b < buckets.size(); ++b) {
+    if (b + kAhead < buckets.size()) __builtin_prefetch(&table[slotOf(b + kAhead)]);
+    std::size_t t = slotOf(b);
+    while (table[t].bucket != kEmpty) t = (t + 1) & mask;
+    table[t] = Cell{cells[b].ix, cells[b].iy, cells[b].level, static_cast<std::uint32_t>(b), buckets[b].start,
+                    buckets[b].count};
+    buckets[b].cell = static_cast<std::uint32_t>(t);
+  }
   // Where each entry went, by its index: refs are written in that order.
-  std::vector<IndexRef> place(all.size());
-  for (std::size_t k = 0, b = 0, pos = 0; k < order.size(); ++k, ++pos) {
-    if (k > 0 && !SameCell(keys[order[k]], keys[order[k - 1]])) {
-      ++b;
-      pos = 0;
+  struct Place {
+    std::uint32_t bucket;
+    std::uint32_t pos;
+  };
+  std::vector<Place> place(all.size());
+  for (std::size_t b = 0, k = 0; b < buckets.size(); ++b) {
+    for (std::uint32_t pos = 0; pos < buckets[b].count; ++pos, ++k) {
+      if (k + kAhead < order.size()) {
+        __builtin_prefetch(&all[order[k + kAhead]]);
+        __builtin_prefetch(&place[order[k + kAhead]], 1);
+      }
+      pool[buckets[b].start + pos] = all[order[k]];
+      place[order[k]] = Place{static_cast<std::uint32_t>(b), pos};
     }
-    if (pos == 0) {
-      const CellKey& key = keys[order[k]];
-      std::size_t t = HashCell(key.level, key.ix, key.iy) & mask;
-      while (table[t].bucket != kEmpty) t = (t + 1) & mask;
-      table[t] = Cell{key.ix, key.iy, key.level, static_cast<std::uint32_t>(b), buckets[b].start, buckets[b].count};
-      buckets[b].cell = static_cast<std::uint32_t>(t);
-    }
-    pool[buckets[b].start + pos] = all[order[k]];
-    place[order[k]].bucket = static_cast<std::uint32_t>(b);
-    place[order[k]].pos = static_cast<std::uint32_t>(pos);
   }
   // Nothing below throws.
   table_.swap(table);
