@@ -73,7 +73,9 @@ class PLATFORM_API Session {
  public:
   // A frame with one document (a new, empty drawing) and one view of its
   // first page (identity page-to-view matrix); the condition INI in a fresh
-  // temporary folder, removed with the session.
+  // temporary folder of the session's own, removed with the session. When no
+  // folder can be made there is no condition INI (an empty name: reads give
+  // the defaults, writes fail) and nothing is removed.
   Session();
   ~Session();  // ends a running command and unloads the plug-in
   Session(const Session&) = delete;
@@ -114,7 +116,8 @@ class PLATFORM_API Session {
 
   // Plug-ins. PluginPath gives <build>/lib/lib<name>.so (SUITE_BUILD_DIR).
   static std::string PluginPath(const std::string& name);
-  bool LoadPlugin(const std::string& path);  // false when it does not load
+  // False when it does not load (LoadLibraryA); Failure says why.
+  bool LoadPlugin(const std::string& path);
   void UnloadPlugin();
   HMODULE Plugin() const { return plugin_; }
   // ___KORVAHELP_NUM and ___KORVAHELP_CONTEXT; -1 and an empty context when
@@ -129,6 +132,10 @@ class PLATFORM_API Session {
   // Start does both (CreateMainFrame only when SCREENEDIT gave 1) and returns
   // SCREENEDIT's result.
   int ScreenEdit();
+  // Why the last LoadPlugin failed (the loader's reason) or the last
+  // ScreenEdit could not call the plug-in ("SCREENEDIT missing"); empty
+  // after one that worked.
+  const std::string& Failure() const { return failure_; }
   int CreateMainFrame();
   int Start();
   bool Running() const { return cursor_ != nullptr; }
@@ -214,8 +221,9 @@ class PLATFORM_API Session {
   // Puts the pick on the board and tells the form; NULL: the pick is refused.
   bool Pick(CKCadForm* form, std::unique_ptr<KDocBoardData> entry, ULONG elmNo);
 
-  std::string folder_;
+  std::string folder_;  // made by the session; empty when none could be made
   std::string ini_;
+  std::string failure_;
   std::unique_ptr<CKApp> app_;
   std::unique_ptr<CKFrameWnd> frame_;
   std::unique_ptr<CKDocument> document_;
