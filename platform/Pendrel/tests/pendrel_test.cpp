@@ -153,7 +153,7 @@ TEST(CmdData, NamesDrawRequestsAndTheEndOfTheCommand) {
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[1].code, DELMCODE_SPCLN);
   ASSERT_TRUE(draws[1].spcln.has_value());
-  EXPECT_EQ(draws[1].spcln->part[0].pitch, 4.5);
+  EXPECT_EQ(+draws[1].spcln->part[0].pitch, 4.5);
   EXPECT_EQ(draws[1].points.size(), 2u);
   KCmdDraw_SingleElm nothing(nullptr, nullptr, 0, 0, 0);
   EXPECT_EQ(cmd.DrawViewData(nothing, nullptr, 0), 0);

@@ -67,7 +67,8 @@ void ExpectPoints(const std::vector<PT>& got, const std::vector<PT>& want, const
   }
 }
 
-// A special line's parameter record in the drawing view.
+// A special line's parameter record in the drawing view. The record is
+// packed: its fields are read as values (+), never bound to references.
 host::ElementReader SpclnReader() {
   return [](UMBREL*, UMBRELELM& elm, host::ElementView& view) {
     auto* line = dynamic_cast<DELM_SPCLN*>(&elm);
@@ -80,9 +81,9 @@ host::ElementReader SpclnReader() {
                              {"partNo", double(part.partNo)},
                              {"ptnWord", double(part.ptnWord)},
                              {"flags", double(part.flags)},
-                             {"offset", part.offset},
-                             {"pitch", part.pitch},
-                             {"width", part.width}}});
+                             {"offset", +part.offset},
+                             {"pitch", +part.pitch},
+                             {"width", +part.width}}});
   };
 }
 
@@ -234,20 +235,20 @@ TEST_F(Obrel, TheRoadOfOneEnclosure) {
   ExpectPoints(preview.points, {PT(100, 50), PT(110, 50), PT(110, 55)});  // the division's points, on the page
   ASSERT_TRUE(preview.spcln.has_value());
   const UMBRELSPCLN_PARAM& block = *preview.spcln;
-  EXPECT_EQ(block.form, 1);
-  EXPECT_EQ(block.part[0].partNo, fence_);
-  EXPECT_EQ(block.part[0].ptnWord, 4101);
-  EXPECT_EQ(block.part[0].flags, 1u);
-  EXPECT_EQ(block.part[0].offset, 0.5);
-  EXPECT_EQ(block.part[0].pitch, 4.0);
-  EXPECT_EQ(block.part[0].width, 1.0);
+  EXPECT_EQ(+block.form, 1);
+  EXPECT_EQ(+block.part[0].partNo, fence_);
+  EXPECT_EQ(+block.part[0].ptnWord, 4101);
+  EXPECT_EQ(+block.part[0].flags, 1u);
+  EXPECT_EQ(+block.part[0].offset, 0.5);
+  EXPECT_EQ(+block.part[0].pitch, 4.0);
+  EXPECT_EQ(+block.part[0].width, 1.0);
   const UMBRELSPCLN_PART defaults;
-  EXPECT_EQ(block.part[1].partNo, defaults.partNo);
-  EXPECT_EQ(block.part[1].flags, defaults.flags);
-  EXPECT_EQ(block.part[1].pitch, defaults.pitch);
-  EXPECT_EQ(block.startSide, 0);
-  EXPECT_EQ(block.b75, 0);
-  EXPECT_EQ(block.endValue, 0);
+  EXPECT_EQ(+block.part[1].partNo, +defaults.partNo);
+  EXPECT_EQ(+block.part[1].flags, +defaults.flags);
+  EXPECT_EQ(+block.part[1].pitch, +defaults.pitch);
+  EXPECT_EQ(+block.startSide, 0);
+  EXPECT_EQ(+block.b75, 0);
+  EXPECT_EQ(+block.endValue, 0);
   EXPECT_EQ(s.Drawing() != nullptr ? View().Elements().size() : 0u, 2u);
 
   // Enter in the base-line field draws.
@@ -597,8 +598,8 @@ TEST_F(Obrel, PreviewsNeedARegisteredPatternWithAnExtent) {
     }
     ASSERT_EQ(previews.size(), 1u);
     ASSERT_TRUE(previews[0].spcln.has_value());
-    EXPECT_EQ(previews[0].spcln->part[0].partNo, c.word == 9999 ? undefined_ : fence_);
-    EXPECT_EQ(previews[0].spcln->part[0].ptnWord, c.word);
+    EXPECT_EQ(+previews[0].spcln->part[0].partNo, c.word == 9999 ? undefined_ : fence_);
+    EXPECT_EQ(+previews[0].spcln->part[0].ptnWord, c.word);
   }
   // Code 9999 without a record draws with the undefined pattern.
   PickPattern(kUndefined);
@@ -650,7 +651,7 @@ TEST_F(Obrel, APartsFileNameIsSplitAtASeparatorNeverAtATrailByte) {
     std::vector<pendrel::DrawRecord> previews = Previews();
     ASSERT_EQ(previews.size(), entry == 0 ? 1u : 0u);
     if (entry == 0) {
-      EXPECT_EQ(previews[0].spcln->part[0].partNo, inFolder);
+      EXPECT_EQ(+previews[0].spcln->part[0].partNo, inFolder);
     }
   }
 

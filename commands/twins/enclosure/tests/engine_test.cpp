@@ -217,7 +217,7 @@ TEST(MakeSpecialLine, TheBlockItsFormAndThePointsInTheDivision) {
   EXPECT_EQ(line->ElmMode(), 1);
   UMBRELSPCLN_PARAM got;
   ASSERT_EQ(line->GetParam(&got), 1);
-  EXPECT_EQ(got.part[0].pitch, 4);
+  EXPECT_EQ(+got.part[0].pitch, 4);
   POLY points;
   ASSERT_EQ(line->GetPoly(0, points), 1);
   ExpectPoints(Points(points), {PT(0, 0), PT(10, 0)});

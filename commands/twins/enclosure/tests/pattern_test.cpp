@@ -66,26 +66,26 @@ TEST_F(EnclosurePatternTest, LinePartOneTakesThePatternAndThePagesValues) {
   values.width = 0.5;
   ASSERT_EQ(FillLinePart(&u, Path("fence.spl").c_str(), values, &block), 1);
   const UMBRELSPCLN_PART& part = block.part[0];
-  EXPECT_EQ(part.partNo, 0u);
-  EXPECT_EQ(part.ptnWord, 23);
-  EXPECT_EQ(part.flags, 2u);  // the side alone: the default's bit 8 cleared
-  EXPECT_EQ(part.offset, -1.5);
-  EXPECT_EQ(part.pitch, 4);
-  EXPECT_EQ(part.width, 0.5);
+  EXPECT_EQ(+part.partNo, 0u);
+  EXPECT_EQ(+part.ptnWord, 23);
+  EXPECT_EQ(+part.flags, 2u);  // the side alone: the default's bit 8 cleared
+  EXPECT_EQ(+part.offset, -1.5);
+  EXPECT_EQ(+part.pitch, 4);
+  EXPECT_EQ(+part.width, 0.5);
   const UMBRELSPCLN_PART defaults;
-  EXPECT_EQ(block.part[1].partNo, defaults.partNo);
-  EXPECT_EQ(block.part[1].flags, defaults.flags);
-  EXPECT_EQ(block.form, 1);
-  EXPECT_EQ(block.startSide, 0);
-  EXPECT_EQ(block.endValue, 0);
+  EXPECT_EQ(+block.part[1].partNo, +defaults.partNo);
+  EXPECT_EQ(+block.part[1].flags, +defaults.flags);
+  EXPECT_EQ(+block.form, 1);
+  EXPECT_EQ(+block.startSide, 0);
+  EXPECT_EQ(+block.endValue, 0);
 
   values.side = -1;
   ASSERT_EQ(FillLinePart(&u, Path("fence.spl").c_str(), values, &block), 1);
-  EXPECT_EQ(block.part[0].flags, 0u);
+  EXPECT_EQ(+block.part[0].flags, 0u);
   UMBRELSPCLN_PARAM untouched;
   EXPECT_EQ(FillLinePart(&u, Path("zero.spl").c_str(), values, &untouched), 0);
-  EXPECT_EQ(untouched.part[0].partNo, defaults.partNo);
-  EXPECT_EQ(untouched.part[0].pitch, defaults.pitch);
+  EXPECT_EQ(+untouched.part[0].partNo, +defaults.partNo);
+  EXPECT_EQ(+untouched.part[0].pitch, +defaults.pitch);
   EXPECT_EQ(FillLinePart(&u, Path("fence.spl").c_str(), values, nullptr), 0);
 }
 
