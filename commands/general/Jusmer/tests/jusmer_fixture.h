@@ -11,6 +11,7 @@
 
 #include "Rastel/testing.h"
 #include "Umbrel/testing.h"
+#include "Zentrel/testing.h"
 #include "host/drawing_matchers.h"
 #include "host/session.h"
 #include "jusmer_ids.h"
@@ -40,7 +41,10 @@ inline std::ostream& operator<<(std::ostream& out, const Segment& s) {
 class JusmerHost : public ::testing::Test {
  protected:
   // Page to view: x' = x, y' = 500 - y.
-  JusmerHost() { s.SetViewMatrix(MTRX(1, 0, 0, -1, 0, 500)); }
+  JusmerHost() {
+    s.SetViewMatrix(MTRX(1, 0, 0, -1, 0, 500));
+    zentrel::ResetCalls();
+  }
 
   void Start(const char* proName = "NrCmd") {
     ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("Jusmer")));

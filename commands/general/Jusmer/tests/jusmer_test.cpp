@@ -77,7 +77,10 @@ TEST_F(Jusmer, TheRoadOfOneSymbol) {
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_THAT(groups[0], host::HasFlags(UMBRELELM_GENGRP));
   ExpectLines(groups[0].children, {L(95, 15, 5, 15), L(95, 45, 5, 45), L(50, 45, 50, 95)});
-  EXPECT_EQ(groups[0].children[0].layer, 23);  // kind 3
+  std::vector<zentrel::AttrCall> kinds = zentrel::Calls();
+  ASSERT_EQ(kinds.size(), 3u);
+  for (const zentrel::AttrCall& c : kinds) EXPECT_EQ(c.kind, 3);
+  EXPECT_EQ(groups[0].children[0].layer, 23);
   for (const pendrel::DrawRecord& d : s.Draws()) {
     if (d.kind == "DrawData") {
       EXPECT_EQ(d.mode, 0xFF0);
