@@ -1,4 +1,5 @@
 // The drawing, its undo snapshots and the object tree operations.
+#include <iterator>
 #include <new>
 
 #include "Umbrel/testing.h"
@@ -17,6 +18,12 @@ UMBREL::UMBREL() : store_(std::make_unique<UmbrelStore>()) { umbrel::InitStore(*
 UMBREL::~UMBREL() = default;
 
 UmbrelAttr* UMBREL::Attr() { return &store_->attr; }
+
+int UMBREL::GetFontStyle(int font) {
+  const UmbrelAttr& attr = store_->attr;
+  if (font < 0 || font >= attr.fontNum || font >= static_cast<int>(std::size(attr.font))) return 0;
+  return attr.font[font].flag;
+}
 
 std::unique_ptr<UmbrelSnapshot> UMBREL::Snapshot() const {
   try {
