@@ -120,6 +120,9 @@ INT_PTR CDialog::DoModal() {
   record.templateId = m_nIDTemplate;
   record.caption = TextOf(m_hWnd);
   HWND self = m_hWnd;
+  // What was posted first: a dialog that starts its work from a posted
+  // message (posted when it is shown) runs it before any script or key.
+  mfc::PumpMessages();
   if (!Scripts().empty()) {
     mfc::ModalScript script = std::move(Scripts().front());
     Scripts().pop_front();

@@ -494,6 +494,21 @@ std::optional<std::string> IniRead(std::string_view file, std::string_view secti
   });
 }
 
+std::vector<std::pair<std::string, std::string>> IniReadSection(std::string_view file, std::string_view section) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  return Guarded<Entries>({}, [&] {
+    auto doc = LoadForRead(file);
+    Entries entries;
+    std::size_t s = doc->FindSection(TrimBlanks(section));
+    if (s == npos) return entries;
+    std::string_view k, v;
+    for (std::size_t i = doc->Header(s) + 1; i < doc->End(s); ++i) {
+      if (ParseEntry(doc->lines()[i], &k, &v)) entries.emplace_back(k, Unquote(v));
+    }
+    return entries;
+  });
+}
+
 std::vector<std::string> IniSectionNames(std::string_view file) {
   return Guarded<std::vector<std::string>>({}, [&] { return Copies(LoadForRead(file)->SectionNames()); });
 }

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mfc/app.h"
 #include "mfc/extension.h"
 #include "mfc/gdi.h"
 #include "mfc/menu.h"
@@ -156,7 +157,8 @@ PLATFORM_API std::vector<HWND> TopLevelWindows();          // creation order
 PLATFORM_API HWND FindControl(HWND root, int id);
 PLATFORM_API int WindowCount();
 
-// Modal dialogs. A script acts as the user on the dialog while it runs (it
+// Modal dialogs. Once the dialog is up, what was posted is pumped first;
+// then a script acts as the user on the dialog (it
 // may type, click, ...); when the script returns and the dialog has not
 // ended, the user presses Enter, then Esc; a dialog that refuses both is ended
 // with IDCANCEL and recorded as forced.
@@ -181,5 +183,11 @@ PLATFORM_API int WaitCursorDepth();
 // Forgets every record of the layer (device-context calls, tracked menus,
 // modal dialogs, cursors, message boxes and beeps) and every script not used.
 PLATFORM_API void ResetRecords();
+
+// Programs (mfc/program.h): runs `app` in this process as AfxWinMain runs a
+// program, on the command line `args` (the arguments after the program's
+// name), and returns its exit code. Message boxes are recorded only, not
+// written to standard error.
+PLATFORM_API int RunApplication(CWinApp& app, const std::vector<std::string>& args);
 
 }  // namespace mfc

@@ -61,3 +61,12 @@ PLATFORM_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 // Records the beep; always succeeds.
 PLATFORM_API BOOL MessageBeep(UINT type);
 }
+
+namespace win {
+
+// From now on every box is also written to standard error as one UTF-8
+// line, "caption: text" (line breaks in the text become blanks), so that a
+// person running a program sees its messages. A program's entry turns it on.
+PLATFORM_API void EchoMessageBoxes(bool on);
+
+}  // namespace win

@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "win/export.h"
@@ -47,6 +48,13 @@ namespace win {
 // missing. An entry "key=" gives an empty value.
 PLATFORM_API std::optional<std::string> IniRead(std::string_view file, std::string_view section,
                                                 std::string_view key);
+
+// Every entry of `section` as (key, value), in file order, from one read of
+// the file; a key written twice is there twice, and its first entry is the
+// one IniRead gives. Values as IniRead gives them. Empty when the file or
+// section is missing.
+PLATFORM_API std::vector<std::pair<std::string, std::string>> IniReadSection(std::string_view file,
+                                                                              std::string_view section);
 
 // The names of the sections, in file order, each once (first spelling).
 PLATFORM_API std::vector<std::string> IniSectionNames(std::string_view file);
