@@ -18,18 +18,6 @@ DmPageSetup BasinPageSetup() {
   return setup;
 }
 
-// The edit's length or angle; `preset` when there is no edit or it holds
-// no value.
-double LengthOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;
-}
-
-double AngleOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetAngle(&v, 0) ? v : preset;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDmBasinPage, CDmBasePage)
