@@ -68,7 +68,6 @@ class CTrimForm : public CBaseForm {
   // The picking state.
   void ResetPicks();
   void DropLastCuttingPiece();
-  int GetMultiPick() const { return m_nMultiPick; }
 
   // One trim with the picked part: 1 when the drawing was changed.
   int TrimPickedPart(const UMBRELSELECT_PIECE& part);

@@ -893,27 +893,29 @@ TEST_F(Lathren, ATrimmedCuttingPieceIsRedrawnRemovedOrReplacedByItsParts) {
 TEST_F(Lathren, AStaleHeldPieceAfterTheHostsUndoIsReadWithinBounds) {
   ULONG poly = AddPolyline({PT(0, 0), PT(10, 0)});
   ULONG cut = AddLine(PT(5, -1), PT(5, 1));
-  // A step of an earlier command gave the polyline two more segments.
+  // A step of an earlier command gave the polyline three more segments.
   s.Document().UndoBlock(0);
   {
     auto e = Open(poly);
     POLY longer;
-    for (PT p : {PT(0, 0), PT(10, 0), PT(10, 10), PT(20, 10)}) longer.Add(p);
+    for (PT p : {PT(0, 0), PT(10, 0), PT(10, 10), PT(20, 10), PT(20, 20)}) longer.Add(p);
     e->SetPoly(0, longer);
     ASSERT_EQ(e->Flush(), 1);
   }
   s.Document().UndoBlock(1);
   ASSERT_EQ(s.UndoSteps().size(), 1u);
   Start("1");
-  Cut(poly, 2);
+  Cut(poly, 1);
+  Cut(poly, 3);
   Cut(cut);
   // The host's undo, from the right-click menu while the pieces are held:
-  // the polyline has one segment again, the held piece names segment 2.
+  // the polyline has one segment again; the held pieces name segments 1
+  // (its last vertex) and 3.
   ASSERT_TRUE(s.Menu(KCMD_ID_UNDO));
   ASSERT_TRUE(s.UndoSteps().empty());
-  ASSERT_EQ(Held().size(), 2u);
-  // As a cutting piece it gives no point; as the polyline's own piece it
-  // marks nothing and leaves the list.
+  ASSERT_EQ(Held().size(), 3u);
+  // As cutting pieces they give no point; as the polyline's own pieces they
+  // mark nothing and leave the list.
   ULONG other = AddLine(PT(0, 10), PT(30, 10));
   s.PressEnter();
   ASSERT_TRUE(PickPart(other, PT(25, 10)));
