@@ -1,7 +1,13 @@
 # Build helpers shared by every folder. See docs/conventions.md.
+include_guard(GLOBAL)
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/Deliverables.cmake)
+
+# The deliverables are checked once the project is configured, with every link
+# in place (see cmake/Deliverables.cmake).
+cmake_language(DEFER CALL suite_check_deliverables)
 
 # Adds dir when it has a CMakeLists.txt, else each of its child folders in turn.
 function(suite_discover dir)
@@ -23,7 +29,8 @@ endfunction()
 
 # suite_library(<name> [STATIC] SOURCES ... [LINKS ...] [INCLUDE dir])
 # A shared library (a static one with STATIC) whose public headers are in
-# include/ beside its CMakeLists.txt.
+# include/ beside its CMakeLists.txt. A deliverable's library (named in
+# cmake/Deliverables.cmake) may not reach a testing target.
 function(suite_library name)
   cmake_parse_arguments(A "STATIC" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
   if(A_STATIC)
@@ -65,16 +72,25 @@ function(suite_sources name)
   target_link_libraries(${name} INTERFACE ${A_LINKS})
 endfunction()
 
-# suite_testing(<Lib>)
+# suite_testing(<Lib> [LINKS ...])
 # The test controls of a stand-in library (scripting, failure on demand, reset,
 # records): the header testing/<Lib>/testing.h beside its CMakeLists.txt,
-# reached only through the target <Lib>_testing. The functions are defined in
-# the library itself. Only the headless host, tests, benchmarks, fuzzers and
-# demos link a testing target.
+# reached only through the target <Lib>_testing (LINKS: the testing targets
+# its header builds on; the library links them too). The functions are
+# defined in the library itself, which sees its own header. Only the headless
+# host, tests, benchmarks, fuzzers, demos and stand-ins (whose controls build
+# on another's, or that add to another's records) link a testing target; a
+# deliverable that does fails to configure (see cmake/Deliverables.cmake).
 function(suite_testing lib)
+  cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/testing)
   add_library(${lib}_testing INTERFACE)
-  target_include_directories(${lib}_testing INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/testing)
-  target_link_libraries(${lib}_testing INTERFACE ${lib})
+  target_include_directories(${lib}_testing INTERFACE ${dir})
+  target_link_libraries(${lib}_testing INTERFACE ${lib} ${A_LINKS})
+  set_property(TARGET ${lib}_testing PROPERTY SUITE_TESTING_OF ${lib})
+  set_property(GLOBAL APPEND PROPERTY SUITE_TESTING_DIRS ${dir})
+  target_include_directories(${lib} PRIVATE ${dir})
+  target_link_libraries(${lib} PRIVATE ${A_LINKS})
 endfunction()
 
 # suite_test(<name> SOURCES ... [LINKS ...])
@@ -113,10 +129,13 @@ endfunction()
 # lib folder, linked against the frame's libraries (Bormel and what it
 # builds on). Its exports are fixed with suite_exports.
 # The headless host loads it by path (platform/host, host::Session).
+# A deliverable's plug-in (named in cmake/Deliverables.cmake) may not reach a
+# testing target; a plug-in made only for tests may.
 function(suite_plugin name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Bormel ${A_LINKS})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PLUGINS ${name})
 endfunction()
 
 # suite_command_plugin(<Name> SOURCES ... [LINKS ...])
@@ -268,4 +287,139 @@ Cflags: -I${includedir} -I${includedir}/suite
 Libs: -L${libdir} -l@name@
 ]=])
   install(FILES ${package}/${name}.pc DESTINATION ${libdir}/pkgconfig)
+endfunction()
+
+# suite_check_deliverables()
+# Runs at the end of the configure step for every row of SUITE_DELIVERABLES
+# whose target is built (cmake/Deliverables.cmake): a deliverable that links
+# a testing target or has a testing header folder on its include path fails
+# the configure step, and each gets its test <Name>.needed.
+function(suite_check_deliverables)
+  get_property(plugins GLOBAL PROPERTY SUITE_PLUGINS)
+  foreach(row IN LISTS SUITE_DELIVERABLES)
+    string(REGEX REPLACE " +" ";" row "${row}")
+    list(POP_FRONT row name kind)
+    if(kind STREQUAL "plugin")
+      list(APPEND plugins ${name})
+    endif()
+    if(TARGET ${name})
+      _suite_refuse_testing(${name})
+      suite_needed_libraries(${name} ALLOW ${row})
+    endif()
+  endforeach()
+  # What the needed-libraries checks call a plug-in.
+  list(REMOVE_DUPLICATES plugins)
+  list(TRANSFORM plugins PREPEND ${CMAKE_SHARED_LIBRARY_PREFIX})
+  list(TRANSFORM plugins APPEND ${CMAKE_SHARED_LIBRARY_SUFFIX})
+  list(JOIN plugins "\n" lines)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_plugins.txt CONTENT "${lines}\n")
+endfunction()
+
+# Fails the configure step when the deliverable `target` reaches the test
+# controls: a testing target in what it links (directly, through the
+# interface of what it links, or a static library's own links), or a testing
+# header folder on its include path.
+function(_suite_refuse_testing target)
+  get_property(testingDirs GLOBAL PROPERTY SUITE_TESTING_DIRS)
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  get_target_property(dirs ${target} INCLUDE_DIRECTORIES)
+  if(NOT todo)
+    set(todo "")
+  endif()
+  if(NOT dirs)
+    set(dirs "")
+  endif()
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(of ${item} SUITE_TESTING_OF)
+    if(of)
+      message(SEND_ERROR "${target} is a deliverable and links ${item}, the test controls of ${of}: "
+                         "only the headless host, tests, benchmarks, fuzzers and demos may link them.")
+      continue()
+    endif()
+    get_target_property(more ${item} INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND todo ${more})
+    endif()
+    get_target_property(inc ${item} INTERFACE_INCLUDE_DIRECTORIES)
+    if(inc)
+      list(APPEND dirs ${inc})
+    endif()
+  endwhile()
+  foreach(dir IN LISTS dirs)
+    if(dir IN_LIST testingDirs)
+      message(SEND_ERROR "${target} is a deliverable and has ${dir} on its include path: "
+                         "a deliverable never includes a testing.h.")
+    endif()
+  endforeach()
+endfunction()
+
+# suite_needed_libraries(<target> [ALLOW <deliverable>...])
+# The test <target>.needed: the built file needs (its dynamic section's NEEDED
+# entries) only the stand-in platform's libraries (the library of each folder
+# of platform/, the headless host excepted), the C and C++ runtime and the
+# deliverables ALLOW names. suite_check_deliverables gives it to every
+# deliverable with the links its row allows.
+function(suite_needed_libraries target)
+  cmake_parse_arguments(A "" "" "ALLOW" ${ARGN})
+  set(allowed "")
+  file(GLOB folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
+  foreach(folder IN LISTS folders)
+    cmake_path(GET folder FILENAME lib)
+    if(IS_DIRECTORY ${folder} AND NOT lib STREQUAL "host")
+      list(APPEND allowed ${lib})
+    endif()
+  endforeach()
+  list(APPEND allowed ${A_ALLOW})
+  list(TRANSFORM allowed PREPEND ${CMAKE_SHARED_LIBRARY_PREFIX})
+  list(TRANSFORM allowed APPEND ${CMAKE_SHARED_LIBRARY_SUFFIX})
+  list(JOIN allowed "," allowed)
+  list(JOIN A_ALLOW "," links)
+  add_test(NAME ${target}.needed
+           COMMAND ${CMAKE_COMMAND} -DNAME=${target} -DFILE=$<TARGET_FILE:${target}> -DALLOWED=${allowed}
+                   -DLINKS=${links} -DPLUGINS=${CMAKE_BINARY_DIR}/suite_plugins.txt -DREADELF=${CMAKE_READELF}
+                   -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_needed.cmake)
+endfunction()
+
+# suite_install_test(<name> PROGRAM <exe> SOURCES <c files> PACKAGES <modules>)
+# A test that installs the build into a fresh prefix, moves it, and builds the
+# outside C project in program/ beside the calling CMakeLists.txt against it,
+# through find_package and through pkg-config, then runs it
+# (cmake/check_install.cmake).
+function(suite_install_test name)
+  cmake_parse_arguments(A "" "PROGRAM" "SOURCES;PACKAGES" ${ARGN})
+  find_program(SUITE_PKG_CONFIG pkg-config)
+  set(flags "")
+  if(SUITE_SANITIZE)
+    set(flags "-fsanitize=address,undefined")
+  endif()
+  list(JOIN A_SOURCES "," sources)
+  list(JOIN A_PACKAGES "," packages)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND}
+                   -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/install
+                   -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+                   -DPROGRAM_DIR=${CMAKE_CURRENT_SOURCE_DIR}/program
+                   -DPROGRAM=${A_PROGRAM}
+                   -DSOURCES=${sources}
+                   -DPACKAGES=${packages}
+                   -DGENERATOR=${CMAKE_GENERATOR}
+                   -DC_COMPILER=${CMAKE_C_COMPILER}
+                   -DC_FLAGS=${flags}
+                   -DPKG_CONFIG=${SUITE_PKG_CONFIG}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/check_install.cmake)
 endfunction()

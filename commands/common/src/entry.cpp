@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mfc/extension.h"
+#include "command/extension_entry.h"
 
 HINSTANCE g_hResourceInstance = nullptr;
 int g_nSubCmdNo = 0;
@@ -28,8 +28,8 @@ class HelpContextTable {
  private:
   void ConstructHelpContextTable() {
     try {
-      m_entries.reserve(command::kPluginSpec.help.size());
-      for (const command::HelpEntry& e : command::kPluginSpec.help) {
+      m_entries.reserve(command::kPluginDescription.help.size());
+      for (const command::HelpEntry& e : command::kPluginDescription.help) {
         m_entries.emplace_back(e.contextId, e.helpLibrary, e.index, e.title);
       }
     } catch (...) {
@@ -46,23 +46,9 @@ class HelpContextTable {
 const HelpContextTable g_helpContextTable;
 
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  switch (reason) {
-    case DLL_PROCESS_ATTACH:
-      if (!AfxInitExtensionModule(g_extensionModule, instance)) return 0;
-      g_hResourceInstance = instance;
-      try {
-        new CDynLinkLibrary(g_extensionModule);  // the class library owns it
-      } catch (...) {
-        // The plug-in runs without its resources on the chain; its forms load
-        // their templates by instance.
-      }
-      return 1;
-    case DLL_PROCESS_DETACH:
-      AfxTermExtensionModule(g_extensionModule, FALSE);
-      return 1;
-    default:
-      return 1;
-  }
+  BOOL result = command::ExtensionLibraryMain(g_extensionModule, instance, reason);
+  if (reason == DLL_PROCESS_ATTACH && result) g_hResourceInstance = instance;
+  return result;
 }
 
 }  // namespace
@@ -76,10 +62,10 @@ int SubCmdStartMode(int savedMode) {
 }
 
 CKCadGcsr* CreateCmdGcsr(KCmdData* cmd) {
-  if (cmd == nullptr || command::kPluginSpec.newFunction == nullptr) return nullptr;
+  if (cmd == nullptr || command::kPluginDescription.newFunction == nullptr) return nullptr;
   CKCadGcsrFunc* func = nullptr;
   try {
-    func = command::kPluginSpec.newFunction(cmd);
+    func = command::kPluginDescription.newFunction(cmd);
   } catch (...) {
     return nullptr;
   }
@@ -113,7 +99,9 @@ extern "C" {
 
 SUITE_EXPORT int SCREENEDIT(KCmdData* cmd) {
   if (cmd == nullptr) return 0;
-  if (command::kPluginSpec.recordSubCmdNo) g_nSubCmdNo = cmd->m_pCmdDef != nullptr ? cmd->m_pCmdDef->m_nSubCmdNo : 0;
+  if (command::kPluginDescription.recordSubCmdNo) {
+    g_nSubCmdNo = cmd->m_pCmdDef != nullptr ? cmd->m_pCmdDef->m_nSubCmdNo : 0;
+  }
   CKCadGcsr* cursor = CreateCmdGcsr(cmd);
   if (cursor == nullptr) return 0;
   try {

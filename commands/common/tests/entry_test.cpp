@@ -7,6 +7,7 @@
 
 #include "host/session.h"
 #include "mfc/extension.h"
+#include "mfc/testing.h"
 
 namespace {
 
@@ -17,55 +18,48 @@ bool HasEvent(const std::vector<std::string>& events, const std::string& e) {
 }
 
 struct HelpRow {
+  int contextId;
   const char* library;
+  int index;
   const char* title;  // the CP932 bytes
 };
 
-// The help-context tables of the command plug-ins: file name and title, as
-// published (context id 0, index 0); half-width katakana are single bytes.
+// The help probe's table, as it must be published: in order, each entry
+// whole; half-width katakana are single bytes.
 const HelpRow kHelpRows[] = {
-    {"Dastrel.dll", "\x97\x76\x91\x66\x8c\x8b\x8d\x87\xba\xcf\xdd\xc4\xde\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Lathren.dll", "\xc4\xd8\xd0\xdd\xb8\xde\xba\xcf\xdd\xc4\xde\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Mossel.dll", "\x90\xfc\x8f\x43\x90\xb3\xba\xcf\xdd\xc4\xde\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Istrel.dll", "\x28\x44\x4d\x29\x8a\x4b\x92\x69\x83\x52\x83\x7d\x83\x93\x83\x68\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Nerith.dll",
-     "\x28\x44\x4d\x29\x89\xa1\x92\x66\x8d\xec\x90\x7d\x83\x52\x83\x7d\x83\x93\x83\x68\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Obrel.dll",
-     "\x28\x44\x4d\x29\x8d\x5c\x88\xcd\x2d\x95\xbb\x8d\xf2\x8a\x5f\x83\x52\x83\x7d\x83\x93\x83\x68\x2d\xd2\xb2\xdd\xcd\xd9"
-     "\xcc\xdf"},
-    {"Pallow.dll", "\x28\x44\x4d\x29\x95\x57\x8d\x82\x8b\x4c\x93\xfc\xba\xcf\xdd\xc4\xde\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Ulvane.dll", "\x28\x44\x4d\x29\x9e\x65\x83\x52\x83\x7d\x83\x93\x83\x68\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
-    {"Jassik.dll", "\x44\x4d\x2d\x92\x4a\x94\xf6\x8d\xaa\x8e\x77\x8e\xa6\x8d\xec\x89\xe6\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
+    {0, "SkeletonHelpProbe.dll", 0, "\xcd\xd9\xcc\xdf\x8e\x8e\x8c\xb1\x2d\xd2\xb2\xdd\xcd\xd9\xcc\xdf"},
+    {1, "SkeletonHelpProbe.dll", 1, "\xcd\xd9\xcc\xdf\x8e\x8e\x8c\xb1\x2d\xbb\xcc\xde\xcd\xd9\xcc\xdf"},
 };
 
-TEST(PluginEntry, EachPluginPublishesItsOneHelpContext) {
-  for (int row = 0; row < 9; ++row) {
-    SCOPED_TRACE(kHelpRows[row].library);
-    host::Session s;
-    ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("SkeletonHelpProbe" + std::to_string(row))));
-    EXPECT_EQ(s.HelpNum(), 1);
-    TKorvaHelpContext help = s.HelpContext(0);
-    EXPECT_EQ(help.GetContextId(), 0);
+TEST(PluginEntry, TheHelpExportsPublishThePluginsTableInOrder) {
+  host::Session s;
+  ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("SkeletonHelpProbe")));
+  ASSERT_EQ(s.HelpNum(), 2);
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    TKorvaHelpContext help = s.HelpContext(row);
+    EXPECT_EQ(help.GetContextId(), kHelpRows[row].contextId);
     EXPECT_EQ(std::string(help.GetHelpLibrary()), kHelpRows[row].library);
-    EXPECT_EQ(help.GetIndex(), 0);
+    EXPECT_EQ(help.GetIndex(), kHelpRows[row].index);
     EXPECT_EQ(std::string(help.GetTitle()), kHelpRows[row].title);
   }
 }
 
 TEST(PluginEntry, HelpContextOutsideTheTableLeavesOutAlone) {
   host::Session s;
-  ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("SkeletonHelpProbe0")));
+  ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("SkeletonHelpProbe")));
   auto context = reinterpret_cast<HelpContextFn>(GetProcAddress(s.Plugin(), "___KORVAHELP_CONTEXT"));
   ASSERT_NE(context, nullptr);
   const TKorvaHelpContext before(7, "other.dll", 3, "title");
-  for (int index : {1, -1, 1000}) {
+  for (int index : {2, -1, 1000}) {
     TKorvaHelpContext out(before);
     EXPECT_EQ(&context(index, out), &out);
     EXPECT_TRUE(out == before);
   }
   TKorvaHelpContext out(before);
-  EXPECT_EQ(&context(0, out), &out);
-  EXPECT_EQ(std::string(out.GetHelpLibrary()), "Dastrel.dll");
+  EXPECT_EQ(&context(1, out), &out);
+  EXPECT_EQ(out.GetContextId(), 1);
+  EXPECT_EQ(std::string(out.GetHelpLibrary()), "SkeletonHelpProbe.dll");
 }
 
 TEST(PluginEntry, ScreenEditStartsTheCursorAndPushesHelpEntryZero) {

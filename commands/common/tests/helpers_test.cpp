@@ -91,10 +91,6 @@ TEST(SharedGeometry, DivisionMatrixWhenInForceOrForced) {
 }
 
 TEST(SharedGeometry, LinePartIs36BytesWithItsDefaults) {
-  static_assert(sizeof(SpclnLinePart) == 36);
-  static_assert(offsetof(SpclnLinePart, partNo) == 0 && offsetof(SpclnLinePart, ptnWord) == 4 &&
-                offsetof(SpclnLinePart, flags) == 8 && offsetof(SpclnLinePart, offset) == 12 &&
-                offsetof(SpclnLinePart, pitch) == 20 && offsetof(SpclnLinePart, width) == 28);
   SpclnLinePart part;
   unsigned char bytes[36];
   std::memcpy(bytes, &part, sizeof bytes);

@@ -4,7 +4,7 @@
 // items. Every record begins with its version byte.
 //
 // Writers put a value at *buffer + pos and advance pos. REQUIRES: the buffer
-// has room; the top-level writer sized it from GetBuffSize.
+// has room. The records write through a Sink, which checks that room first.
 // Readers take the bytes that remain: with enough of them they copy the value
 // out, advance the cursor, decrease remaining and return 1; otherwise they
 // return 0 and change nothing.
@@ -13,7 +13,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <new>
 #include <string_view>
 
 #include "win/cp932.h"
@@ -58,30 +57,33 @@ inline void PutBuffPoint(char** buffer, double x, double y, double z, int& pos) 
   PutBuffDouble(buffer, y, pos);
   PutBuffDouble(buffer, z, pos);
 }
-// Writes the length byte and TextLength(text) bytes: 1 + L in all.
-template <std::size_t N>
-void PutBuffText(char** buffer, const char (&text)[N], int& pos) {
-  int length = TextLength(text);
+// The length byte and the first `length` bytes of text: 1 + length in all.
+// REQUIRES: length <= 255.
+inline void PutBuffTextBytes(char** buffer, const char* text, int length, int& pos) {
   PutBuffByte(buffer, static_cast<BYTE>(length), pos);
   std::memcpy(*buffer + pos, text, static_cast<std::size_t>(length));
   pos += length;
 }
+// Writes the length byte and TextLength(text) bytes: 1 + L in all.
+template <std::size_t N>
+void PutBuffText(char** buffer, const char (&text)[N], int& pos) {
+  PutBuffTextBytes(buffer, text, TextLength(text), pos);
+}
 
-namespace detail {
+// A value of BYTE, WORD, int or double: its sizeof(T) bytes.
 template <class T>
-int GetValue(char** cursor, T* out, int& remaining) {
+int GetBuffValue(char** cursor, T* out, int& remaining) {
   if (remaining < static_cast<int>(sizeof(T))) return 0;
   std::memcpy(out, *cursor, sizeof(T));
   *cursor += sizeof(T);
   remaining -= static_cast<int>(sizeof(T));
   return 1;
 }
-}  // namespace detail
 
-inline int GetBuffByte(char** cursor, BYTE* out, int& remaining) { return detail::GetValue(cursor, out, remaining); }
-inline int GetBuffShort(char** cursor, WORD* out, int& remaining) { return detail::GetValue(cursor, out, remaining); }
-inline int GetBuffInt(char** cursor, int* out, int& remaining) { return detail::GetValue(cursor, out, remaining); }
-inline int GetBuffDouble(char** cursor, double* out, int& remaining) { return detail::GetValue(cursor, out, remaining); }
+inline int GetBuffByte(char** cursor, BYTE* out, int& remaining) { return GetBuffValue(cursor, out, remaining); }
+inline int GetBuffShort(char** cursor, WORD* out, int& remaining) { return GetBuffValue(cursor, out, remaining); }
+inline int GetBuffInt(char** cursor, int* out, int& remaining) { return GetBuffValue(cursor, out, remaining); }
+inline int GetBuffDouble(char** cursor, double* out, int& remaining) { return GetBuffValue(cursor, out, remaining); }
 // 24 bytes: x, y and z. Changes nothing unless all three are there.
 inline int GetBuffPoint(char** cursor, double* x, double* y, double* z, int& remaining) {
   if (remaining < 24) return 0;
@@ -107,25 +109,62 @@ int GetBuffText(char** cursor, char (&dst)[N], int& remaining) {
   return 1;
 }
 
-// The top-level writer: allocates size + 1 bytes (the spare byte is never
-// handed on), lets write(buffer, pos) put the fields, and hands the block to
-// *out (the caller frees it with delete[]). 0 and *out NULL when the
-// allocation fails or the fields did not come to exactly `size` bytes.
-template <class Write>
-int MakeTopBuff(int size, char** out, Write write) {
-  if (out == nullptr) return 0;
-  *out = nullptr;
-  if (size <= 0) return 0;
-  char* block = new (std::nothrow) char[static_cast<std::size_t>(size) + 1];
-  if (block == nullptr) return 0;
-  int pos = 0;
-  write(&block, pos);
-  if (pos != size) {
-    delete[] block;
-    return 0;
+// The bounded writer: puts values into a block of `size` bytes and never
+// past its end. A value that does not fit the bytes left is not written, and
+// from then on nothing is (the write has failed), so a block is never left
+// with a hole. Complete() says the block was filled exactly.
+//
+// Reserve(n) checks once that n more bytes fit; the next puts, up to n bytes
+// in all, then need no check of their own (a run of fixed-width fields costs
+// one comparison). A put beyond what was reserved is checked as any other.
+class Sink {
+ public:
+  Sink(char* block, int size) : block_(block), end_(size < 0 ? 0 : size) {}
+
+  void Reserve(int bytes) { reserved_ = end_ - pos_ >= bytes ? bytes : 0; }
+
+  void Put(BYTE value) {
+    if (Fits(1)) PutBuffByte(&block_, value, pos_);
   }
-  *out = block;
-  return size;
-}
+  void Put(WORD value) {
+    if (Fits(2)) PutBuffShort(&block_, value, pos_);
+  }
+  void Put(int value) {
+    if (Fits(4)) PutBuffInt(&block_, value, pos_);
+  }
+  void Put(double value) {
+    if (Fits(8)) PutBuffDouble(&block_, value, pos_);
+  }
+  void PutPoint(double x, double y, double z) {
+    if (Fits(24)) PutBuffPoint(&block_, x, y, z, pos_);
+  }
+  template <std::size_t N>
+  void PutText(const char (&text)[N]) {
+    int length = TextLength(text);
+    if (Fits(1 + length)) PutBuffTextBytes(&block_, text, length, pos_);
+  }
+
+  int written() const { return pos_; }
+  bool Complete() const { return pos_ == end_; }
+
+ private:
+  // Keeps pos_ + reserved_ <= end_. A failed put moves the end before the
+  // block, so that nothing fits after it.
+  bool Fits(int bytes) {
+    if (reserved_ >= bytes) {
+      reserved_ -= bytes;
+      return true;
+    }
+    reserved_ = 0;
+    if (end_ - pos_ >= bytes) return true;
+    end_ = -1;
+    return false;
+  }
+
+  char* block_;
+  int end_;
+  int pos_ = 0;
+  int reserved_ = 0;
+};
 
 }  // namespace dmbuf

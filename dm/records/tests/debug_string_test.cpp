@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Halpric/dm_records.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 
 namespace {
 // The lines a record prints to the host's command message output.

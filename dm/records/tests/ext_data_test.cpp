@@ -8,10 +8,12 @@
 
 #include "Aldrek/aldrek.h"
 #include "Halpric/dm_records.h"
+#include "Umbrel/testing.h"
 #include "Umbrel/umbrel.h"
 #include "records_fill.h"
 #include "win/clock.h"
 #include "win/messagebox.h"
+#include "win/testing.h"
 
 using namespace dmtest;
 
@@ -283,7 +285,7 @@ TEST(DmExtElm, SystemParameterAndContourDataAreWrittenWhenTheAppendFails) {
   auto elm = d.Line();
   CDMElementRec rec;
   Classify(rec, 4321, 9, 50.0);
-  d.u.FailExtAppendAt(1);
+  umbrel::FailExtAppendAt(d.u, 1);
   EXPECT_EQ(SetDM_ExtElm(&d.u, elm.get(), &rec), kFailed);
   EXPECT_TRUE(StoredBlock(&d.u, elm.get(), DMEXT_ELEMENT).empty());
   auto stored = d.Open(elm->GetNo());

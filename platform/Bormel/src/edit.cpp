@@ -10,7 +10,7 @@
 #include "Bormel/cadgcsr.h"
 #include "Bormel/form.h"
 #include "Pendrel/document.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 #include "Wendor/number.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Bormel/functions.h"
 #include "Pendrel/cmddata.h"
 #include "Pendrel/document.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 #include "internal.h"
 
 namespace {

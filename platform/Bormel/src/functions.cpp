@@ -1,7 +1,10 @@
 #include "Bormel/functions.h"
+#include "Bormel/testing.h"
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Pendrel/app.h"
 #include "Pendrel/document.h"

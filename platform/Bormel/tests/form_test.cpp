@@ -6,8 +6,10 @@
 
 #include "Bormel/bormel.h"
 #include "Pendrel/pendrel.h"
-#include "mfc/headless.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
+#include "win/testing.h"
 
 namespace {
 
@@ -324,7 +326,7 @@ TEST_F(Form, HostFunctionsOpenElementsInPageCoordinatesAndSelectAreas) {
   EXPECT_EQ(win::BeepRecords().size(), 1u);  // nothing there
 
   CDC dc;
-  dc.CreateRecordingDC("view");
+  mfc::CreateRecordingDC(dc, "view");
   mfc::ResetDcCalls();
   Bormel_DrawRubber(&dc, data, LN(PT(1, 1), PT(4, 5)));
   auto calls = mfc::DcCalls();

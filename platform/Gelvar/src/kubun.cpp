@@ -1,4 +1,5 @@
 #include "Gelvar/kubun.h"
+#include "Gelvar/testing.h"
 
 #include <string>
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "mfc/headless.h"
+#include "Gelvar/testing.h"
+#include "mfc/testing.h"
 #include "win/messagebox.h"
+#include "win/testing.h"
 
 namespace {
 

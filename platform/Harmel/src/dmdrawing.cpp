@@ -1,9 +1,12 @@
 #include "Harmel/dmdrawing.h"
+#include "Harmel/testing.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Halpric/dm_ext.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 
 namespace {
 

@@ -1,13 +1,18 @@
 #include "Harmel/dmdrawing.h"
+#include "Harmel/testing.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "Halpric/dm_ext.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
+#include "Umbrel/testing.h"
 #include "Umbrel/umbrel.h"
+#include "host/drawing_matchers.h"
+#include "host/drawing_view_dm.h"
 
 namespace {
 
@@ -28,14 +33,9 @@ struct Drawing {
     EXPECT_NE(Division()->Append(group, -1), UMBREL_NONE);
     return group;
   }
-  std::vector<ULONG> Children(ULONG no) {
-    std::vector<ULONG> out;
-    std::unique_ptr<UMBRELOBJ> obj(u.CreateObj(UMBRELOBJ_DATA{UMBRELOBJ_ELEMENT, no, UMBREL_NONE}, 0));
-    if (!obj) obj.reset(u.CreateObj(UMBRELOBJ_DATA{UMBRELOBJ_DIVISION, no, UMBREL_NONE}, 0));
-    if (!obj) return out;
-    while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
-    return out;
-  }
+  // The drawing as it stands, with the elements' DM records.
+  host::DrawingView View() { return host::ViewDrawing(&u, {host::DmRecordReader()}); }
+  std::vector<ULONG> Children(ULONG no) { return View().ChildNumbers(no); }
   std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(&u, no)); }
   std::vector<BYTE> Bytes() {
     std::vector<BYTE> b;
@@ -97,23 +97,16 @@ TEST_F(DMDrawingTest, GroupTakesTheElementsWithTheirRecordsUntilEndGroup) {
   dm.reset();  // the group object goes with the drawing object; the group stays stored
   EXPECT_EQ(d.Children(d.CurDivision()), (std::vector<ULONG>{groupNo, outside}));
 
-  auto elm = d.Open(first);
-  ASSERT_NE(elm, nullptr);
-  EXPECT_EQ(elm->Code(), DELMCODE_PLN);
-  EXPECT_EQ(elm->ElmMode(), 0);
-  POLY stored;
-  ASSERT_EQ(elm->GetPoly(0, stored), 1);
-  ASSERT_EQ(stored.GetNo(), 2);
-  EXPECT_EQ(stored[1], PT(4, 0));
-  CDMElementRec back;
-  ASSERT_EQ(GetDM_ExtElm(&d.u, elm.get(), &back, 0), 1);
-  EXPECT_EQ(back.classCode, 2235);
-  EXPECT_EQ(back.figureDiv, 3);
-  EXPECT_EQ(back.accuracy, 7);
-  EXPECT_EQ(back.areaClass, 8);
-  EXPECT_EQ(back.infoClass, 9);
-  ASSERT_EQ(GetDM_ExtElm(&d.u, d.Open(second).get(), &back, 0), 1);
-  EXPECT_EQ(back.classCode, 2236);
+  host::DrawingView stored = d.View();
+  EXPECT_THAT(host::ElementOf(stored, first),
+              ::testing::AllOf(host::Kind(DELMCODE_PLN), ::testing::Field(&host::ElementView::mode, 0),
+                               host::PointsNear({PT(0, 0), PT(4, 0)}, 0.0),
+                               host::HasRecord(host::kDmRecord, {{"classCode", 2235},
+                                                                 {"figureDiv", 3},
+                                                                 {"accuracy", 7},
+                                                                 {"areaClass", 8},
+                                                                 {"infoClass", 9}})));
+  EXPECT_THAT(host::ElementOf(stored, second), host::HasRecord(host::kDmRecord, {{"classCode", 2236}}));
 
   auto calls = harmel::Calls();
   ASSERT_EQ(calls.size(), 6u);
@@ -189,9 +182,9 @@ TEST_F(DMDrawingTest, FailedCreationsStoreNothing) {
   EXPECT_EQ(dm.CreatePoly(&rec, one, 0, 0, 0, 0, 0), UMBREL_NONE);
   EXPECT_EQ(dm.CreateElm(&rec, &group, 3), UMBREL_NONE);  // a kind that is not copied
   EXPECT_EQ(dm.CreateElm(&rec, nullptr, 3), UMBREL_NONE);
-  d.u.FailExtAppendAt(1);
+  umbrel::FailExtAppendAt(d.u, 1);
   EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);  // the record does not attach
-  d.u.FailAppendAt(1);
+  umbrel::FailAppendAt(d.u, 1);
   EXPECT_EQ(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0), UMBREL_NONE);
   EXPECT_EQ(d.Bytes(), before);
 

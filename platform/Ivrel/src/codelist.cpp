@@ -4,6 +4,7 @@
 
 #include "Bormel/functions.h"
 #include "Ivrel/dmgcmd.h"
+#include "Ivrel/testing.h"
 #include "Jostrel/profile.h"
 #include "Qualmor/dialog.h"
 #include "mfc/resource.h"

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "Bormel/functions.h"
+#include "Bormel/testing.h"
 #include "Ivrel/dmgcmd.h"
+#include "Ivrel/testing.h"
 #include "Jostrel/profile.h"
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "win/profile.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Pendrel/app.h"
 
 #include "Pendrel/document.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 #include "points.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Pendrel/cmddata.h"
 
 #include "Pendrel/document.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 #include "points.h"
 
 KCmdDraw::~KCmdDraw() = default;

@@ -1,6 +1,6 @@
 #include "Pendrel/document.h"
 
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 
 IMPLEMENT_DYNAMIC(KDocBoardData, CObject)
 IMPLEMENT_DYNAMIC(KDocBoard_UmbrelElm, KDocBoardData)

@@ -6,7 +6,7 @@
 #include "Pendrel/app.h"
 #include "Pendrel/cmddata.h"
 #include "Pendrel/document.h"
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 #include "points.h"
 
 namespace {
@@ -93,7 +93,7 @@ CKGcsr::~CKGcsr() {
   if (m_hWnd != nullptr) DestroyWindow();
 }
 
-void CKGcsr::RefuseSetMode(int count) { g_refuseSetMode = count < 0 ? 0 : count; }
+void pendrel::RefuseSetMode(int count) { g_refuseSetMode = count < 0 ? 0 : count; }
 
 bool CKGcsr::SetMode(unsigned short mode, unsigned short value) {
   std::string event = "SetMode " + std::to_string(mode) + " " + std::to_string(value);

@@ -1,7 +1,7 @@
 // Internal: what the frame records of an element it draws.
 #pragma once
 
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 #include "Umbrel/umbrel.h"
 
 namespace pendrel::detail {

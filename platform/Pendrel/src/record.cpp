@@ -1,4 +1,4 @@
-#include "Pendrel/record.h"
+#include "Pendrel/testing.h"
 
 #include "points.h"
 

@@ -1,4 +1,5 @@
 #include "Pendrel/pendrel.h"
+#include "Pendrel/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(Gcsr, SetModeMakesTheWindowAndCanBeToldToRefuse) {
   pendrel::ResetRecords();
   CKDocument doc;
   CKGcsr cursor(&doc, nullptr, nullptr);
-  CKGcsr::RefuseSetMode(1);
+  pendrel::RefuseSetMode(1);
   EXPECT_FALSE(cursor.SetMode(0, 1000));
   EXPECT_EQ(cursor.m_hWnd, nullptr);
   EXPECT_TRUE(cursor.SetMode(0, 1000));

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "mfc/headless.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
 #include "win/messagebox.h"
 #include "win/module.h"
+#include "win/testing.h"
 
 namespace {
 

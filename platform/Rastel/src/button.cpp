@@ -1,6 +1,8 @@
 #include "Rastel/button.h"
 
+#include "Rastel/testing.h"
 #include "mfc/menu.h"
+#include "mfc/testing.h"
 
 IMPLEMENT_DYNAMIC(CDAButton, CButton)
 IMPLEMENT_DYNAMIC(CDAPenPatButton, CDAButton)

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "mfc/headless.h"
+#include "Rastel/testing.h"
 #include "mfc/menu.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
 
 namespace {
 

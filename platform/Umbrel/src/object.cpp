@@ -1,6 +1,8 @@
 // The drawing, its undo snapshots and the object tree operations.
 #include <new>
 
+#include "Umbrel/testing.h"
+
 #include "figure.h"
 #include "store.h"
 
@@ -50,9 +52,13 @@ int UMBREL::Serialize(std::vector<BYTE>* out) const {
   }
 }
 
-void UMBREL::FailAppendAt(int nth) { failAppend_ = nth > 0 ? nth : 0; }
-void UMBREL::FailCreateAt(int nth) { failCreate_ = nth > 0 ? nth : 0; }
-void UMBREL::FailExtAppendAt(int nth) { failExtAppend_ = nth > 0 ? nth : 0; }
+namespace umbrel {
+
+void FailAppendAt(UMBREL& drawing, int nth) { UmbrelAccess::FailAppend(&drawing) = nth > 0 ? nth : 0; }
+void FailCreateAt(UMBREL& drawing, int nth) { UmbrelAccess::FailCreate(&drawing) = nth > 0 ? nth : 0; }
+void FailExtAppendAt(UMBREL& drawing, int nth) { UmbrelAccess::FailExtAppend(&drawing) = nth > 0 ? nth : 0; }
+
+}  // namespace umbrel
 
 bool UmbrelAccess::AppendFails(UMBREL* u) {
   if (u->failAppend_ <= 0) return false;

@@ -150,6 +150,9 @@ struct UmbrelAccess {
   static bool AppendFails(UMBREL* u);
   static bool CreateFails(UMBREL* u);
   static bool ExtAppendFails(UMBREL* u);
+  static int& FailAppend(UMBREL* u) { return u->failAppend_; }
+  static int& FailCreate(UMBREL* u) { return u->failCreate_; }
+  static int& FailExtAppend(UMBREL* u) { return u->failExtAppend_; }
   static std::vector<ULONG>& Elms(UmbrelSelect* s) { return s->elms_; }
   static std::vector<UMBRELSELECT_PIECE>& Pieces(UmbrelSelect* s) { return s->pieces_; }
   static UMBREL* SelUmbrel(const UmbrelSelect* s) { return s->umbrel_; }

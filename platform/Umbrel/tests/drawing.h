@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Umbrel/umbrel.h"
+#include "host/drawing_view.h"
 
 struct Drawing {
   UMBREL u;
@@ -51,14 +52,9 @@ struct Drawing {
     return Put(sub, parent);
   }
   std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(&u, no)); }
-  // The live children of an object, in order.
-  std::vector<ULONG> Children(ULONG no) {
-    std::vector<ULONG> out;
-    std::unique_ptr<UMBRELOBJ> obj = Object(no);
-    if (!obj) return out;
-    while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
-    return out;
-  }
+  // The live children of an object, in order (the root's pages, a page's
+  // divisions, a division's elements, a sub-block's members).
+  std::vector<ULONG> Children(ULONG no) { return host::ViewDrawing(&u).ChildNumbers(no); }
   std::vector<BYTE> Bytes() {
     std::vector<BYTE> b;
     u.Serialize(&b);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Umbrel/testing.h"
 #include "drawing.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(UmbrelExtData, AppendFailsOnDemand) {
   Drawing d;
   auto e = d.Open(d.Line(PT(0, 0), PT(1, 0)));
   std::vector<BYTE> one = Filled(4, 1);
-  d.u.FailExtAppendAt(2);
+  umbrel::FailExtAppendAt(d.u, 2);
   ASSERT_NE(AppendExtData(&d.u, e.get(), UMBRELEXT_HEAD{4, 0, 261}, one.data(), 3), UMBREL_NONE);
   UmbrelExtContData level{5.0, 0};
   ASSERT_EQ(SetContData(&d.u, e.get(), &level), 1);  // not counted

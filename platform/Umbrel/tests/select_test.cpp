@@ -102,12 +102,14 @@ TEST(UmbrelSelect, AreaHonoursTheFilterAndParentIsSelect) {
   ULONG g2 = d.Polyline({PT(6, 2), PT(7, 2)}, 0, group);
   d.Polyline({PT(20, 20), PT(21, 21)});
   NoLines filter;
-  RECTX box{0, 0, 10, 10};
-  EXPECT_EQ(Select(d, 0, UMBRELSELECT_AREA(box), &filter).elms, (std::vector<ULONG>{inside, group}));
-  EXPECT_EQ(Select(d, UMBRELSELECT_MODE_CROSS, UMBRELSELECT_AREA(box), &filter).elms,
-            (std::vector<ULONG>{inside, crossing, group}));
-  EXPECT_EQ(Select(d, UMBRELSELECT_MODE_CROSS, UMBRELSELECT_AREA(box)).elms,
-            (std::vector<ULONG>{inside, crossing, line, group}));
+  // The same rectangle given by any two opposite corners.
+  for (RECTX box : {RECTX{0, 0, 10, 10}, RECTX{10, 10, 0, 0}, RECTX{0, 10, 10, 0}, RECTX{10, 0, 0, 10}}) {
+    EXPECT_EQ(Select(d, 0, UMBRELSELECT_AREA(box), &filter).elms, (std::vector<ULONG>{inside, group}));
+    EXPECT_EQ(Select(d, UMBRELSELECT_MODE_CROSS, UMBRELSELECT_AREA(box), &filter).elms,
+              (std::vector<ULONG>{inside, crossing, group}));
+    EXPECT_EQ(Select(d, UMBRELSELECT_MODE_CROSS, UMBRELSELECT_AREA(box)).elms,
+              (std::vector<ULONG>{inside, crossing, line, group}));
+  }
 
   UmbrelSelect result(&d.u);
   std::vector<PT> tri{PT(0, 0), PT(10, 0), PT(0, 10)};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Umbrel/testing.h"
 #include "drawing.h"
 
 TEST(UmbrelTree, NewDrawingHasOnePageWithTheCurrentDivision) {
@@ -36,7 +37,7 @@ TEST(UmbrelTree, ConstructionFailuresSetTheStatusWord) {
     DELM_LN e(c.u, c.no, c.parent, nullptr);
     EXPECT_EQ(e.GetStatus(), c.status) << c.no;
   }
-  d.u.FailCreateAt(2);
+  umbrel::FailCreateAt(d.u, 2);
   DELM_LN first(&d.u, ln, UMBREL_NONE, nullptr);
   DELM_LN second(&d.u, ln, UMBREL_NONE, nullptr);
   DELM_LN third(&d.u, ln, UMBREL_NONE, nullptr);
@@ -97,7 +98,7 @@ TEST(UmbrelTree, AppendStoresNewObjectsWhereTheyBelong) {
   DELM_LN foreign(&elsewhere, UMBREL_NONE, UMBREL_NONE, nullptr);
   EXPECT_EQ(div.Append(&foreign, -1), UMBREL_NONE);
   // The nth Append fails on demand and stores nothing.
-  d.u.FailAppendAt(2);
+  umbrel::FailAppendAt(d.u, 2);
   DELM_LN a(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr), b(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr),
       c(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
   std::vector<BYTE> before;

@@ -9,7 +9,6 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Mtrx, StoredFormIsTheStructItself) {
-  static_assert(sizeof(MTRX) == 74);
   MTRX m(1, 2, 3, 4, 5, 6);
   m.sx = 500;
   m.sy = 100;

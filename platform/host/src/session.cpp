@@ -1,7 +1,5 @@
 #include "host/session.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <fstream>
 
 #include "mfc/extension.h"
+#include "win/files.h"
 #include "win/profile.h"
 
 namespace host {
@@ -19,11 +18,8 @@ using ScreenEditFn = int (*)(KCmdData*);
 using HelpNumFn = int (*)();
 using HelpContextFn = TKorvaHelpContext& (*)(int, TKorvaHelpContext&);
 
-std::string MakeFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "korva-host-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path().string();
-  return pattern;
-}
+// The condition INI inside the session's own folder; none without a folder.
+std::string IniIn(const std::string& folder) { return folder.empty() ? std::string() : folder + "/Jkn.ini"; }
 
 // Keeps only the pieces of one element.
 class OneElement : public UmbrelSelectFunc {
@@ -38,8 +34,8 @@ class OneElement : public UmbrelSelectFunc {
 }  // namespace
 
 Session::Session()
-    : folder_(MakeFolder()),
-      ini_(folder_ + "/Jkn.ini"),
+    : folder_(win::CreateTempFolder("korva-host-")),
+      ini_(IniIn(folder_)),
       app_(std::make_unique<CKApp>()),
       frame_(std::make_unique<CKFrameWnd>()),
       document_(std::make_unique<CKDocument>()),
@@ -48,7 +44,7 @@ Session::Session()
   mfc::ResetRecords();
   mfc::PumpMessages();
   bormel::ResetReportedErrors();
-  CKGcsr::RefuseSetMode(0);
+  pendrel::RefuseSetMode(0);
   bormel::SetJknIniFileName(ini_.c_str());
   frame_->CreateFrame("Korva");
   view_->CreateEx(0, "KorvaView", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 1000, 700}, frame_.get(), 1);
@@ -65,7 +61,7 @@ Session::~Session() {
   app_->SetActiveView(nullptr);
   app_->SetMainFrame(nullptr);
   std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);  // only ever the folder it made
 }
 
 void Session::OpenDrawing(std::unique_ptr<UMBREL> drawing) {
@@ -159,6 +155,8 @@ std::string Session::PluginPath(const std::string& name) {
 bool Session::LoadPlugin(const std::string& path) {
   UnloadPlugin();
   plugin_ = LoadLibraryA(path.c_str());
+  failure_ = plugin_ != nullptr ? std::string() : mfc::LoadFailure();
+  if (plugin_ == nullptr) pendrel::Record("host: " + path + " does not load: " + failure_);
   return plugin_ != nullptr;
 }
 
@@ -183,7 +181,12 @@ TKorvaHelpContext Session::HelpContext(int index) {
 int Session::ScreenEdit() {
   if (plugin_ == nullptr || cursor_ != nullptr) return 0;
   auto fn = reinterpret_cast<ScreenEditFn>(GetProcAddress(plugin_, "SCREENEDIT"));
-  if (fn == nullptr) return 0;
+  if (fn == nullptr) {
+    failure_ = "SCREENEDIT missing";
+    pendrel::Record("host: SCREENEDIT missing");
+    return 0;
+  }
+  failure_.clear();
   cmd_ = std::make_unique<KCmdData>(document_.get(), &def_, &help_);
   for (const auto& [id, name] : names_) cmd_->SetCommandName(id, name.c_str());
   helpDepth_ = help_.GetCount();

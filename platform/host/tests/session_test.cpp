@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "mfc/extension.h"
+#include "win/error.h"
+#include "win/files.h"
+#include "win/testing.h"
 
 namespace {
 
@@ -166,6 +175,118 @@ TEST_F(HostProbe, PicksReachTheActiveControlThroughTheBoard) {
             std::vector<std::string>{"ElmPiecePicked 101 " + std::to_string(polyline) + " 1"});
   EXPECT_EQ(session.Beeps().size(), 2u);
   EXPECT_EQ(session.Document().GetBoardCnt(KDOCBOARD_UMBRELELM), 0);
+}
+
+// A folder of the test's own for files it makes.
+class Scratch {
+ public:
+  Scratch() : path_(win::CreateTempFolder("host_test_")) {}
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name, const std::string& bytes) const {
+    std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string Prefix(const std::string& path, std::size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+TEST(Loading, EachFailureHasItsOwnReasonAndNoneCrashes) {
+  Scratch scratch;
+  const std::string probe = host::Session::PluginPath("HostProbe");
+  struct Case {
+    const char* what;
+    std::string path;
+    DWORD error;
+    const char* reason;
+  } cases[] = {
+      {"empty path", "", ERROR_INVALID_PARAMETER, "empty path"},
+      {"missing file", scratch.Path() + "/libNone.so", ERROR_MOD_NOT_FOUND, "no such file"},
+      {"folder", scratch.Path(), ERROR_BAD_EXE_FORMAT, "not a regular file"},
+      {"text file", scratch.File("libText.so", "SCREENEDIT\r\n"), ERROR_BAD_EXE_FORMAT, "not an ELF file"},
+      {"ELF header only", scratch.File("libHead.so", Prefix(probe, 64)), ERROR_BAD_EXE_FORMAT,
+       "program headers outside the file"},
+      // Its headers whole, its first loaded segment cut off within its first page.
+      {"truncated plug-in", scratch.File("libCut.so", Prefix(probe, 4096)), ERROR_BAD_EXE_FORMAT,
+       "a loaded segment lies outside the file (truncated)"},
+      {"unresolved symbol", host::Session::PluginPath("HostProbeUnresolved"), ERROR_MOD_NOT_FOUND,
+       "undefined symbol: HostProbeNowhere"},  // the dynamic loader's own words
+  };
+  for (const Case& c : cases) {
+    host::Session session;
+    SetLastError(0);
+    EXPECT_FALSE(session.LoadPlugin(c.path)) << c.what;
+    EXPECT_EQ(GetLastError(), c.error) << c.what;
+    EXPECT_NE(session.Failure().find(c.reason), std::string::npos) << c.what << ": " << session.Failure();
+    EXPECT_EQ(session.Plugin(), nullptr);
+    EXPECT_EQ(session.Start(), 0);
+  }
+  EXPECT_EQ(LoadLibraryA(nullptr), nullptr);
+  EXPECT_EQ(mfc::LoadFailure(), "empty path");
+
+  host::Session session;
+  ASSERT_TRUE(session.LoadPlugin(host::Session::PluginPath("HostProbeNoEntry")));
+  EXPECT_EQ(session.Failure(), "");
+  EXPECT_EQ(session.HelpNum(), 0);
+  EXPECT_EQ(session.Start(), 0);
+  EXPECT_EQ(session.Failure(), "SCREENEDIT missing");
+  EXPECT_EQ(session.EventsStartingWith("host: SCREENEDIT"), std::vector<std::string>{"host: SCREENEDIT missing"});
+}
+
+TEST(Loading, APluginGivesOnlyItsOwnSymbols) {
+  host::Session session;
+  ASSERT_TRUE(session.LoadPlugin(host::Session::PluginPath("HostProbe")));
+  EXPECT_NE(GetProcAddress(session.Plugin(), "SCREENEDIT"), nullptr);
+  // Names the plug-in takes from the platform are not its own.
+  for (const char* name : {"GetPrivateProfileStringA", "LoadLibraryA", "malloc"}) {
+    SetLastError(0);
+    EXPECT_EQ(GetProcAddress(session.Plugin(), name), nullptr) << name;
+    EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
+  }
+  EXPECT_EQ(GetProcAddress(nullptr, "GetPrivateProfileStringA"), nullptr);  // nor the program's
+}
+
+TEST(Session, AFolderThatCannotBeMadeLeavesEverythingElseAlone) {
+  // The temporary folder is one of the test's own, with a file in it that
+  // is not the session's.
+  Scratch scratch;
+  const std::string kept = scratch.File("not-the-sessions.txt", "kept");
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("TMPDIR", scratch.Path().c_str(), 1);
+  win::DenyAccess(scratch.Path());  // no folder can be made in it
+  {
+    host::Session session;
+    EXPECT_EQ(session.ConditionIni(), "");
+    EXPECT_EQ(session.IniValue("円作図", "Radius"), std::nullopt);
+    ASSERT_TRUE(session.LoadPlugin(host::Session::PluginPath("HostProbe")));
+    session.SetCommand("円作図");
+    ASSERT_EQ(session.Start(), 1);
+    session.End();  // the page writes its settings: there is nowhere to write them
+  }
+  win::DenyAccess("");
+  if (before != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  std::size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(scratch.Path())) entries += e.exists();
+  EXPECT_EQ(entries, 1u);
 }
 
 }  // namespace

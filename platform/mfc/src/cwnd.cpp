@@ -3,8 +3,8 @@
 #include <string>
 
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "window_model.h"
 

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
 #include "mfc/msgbox.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/messagebox.h"
+#include "win/testing.h"
 #include "window_model.h"
 
 using mfc::detail::Find;
@@ -119,6 +120,9 @@ INT_PTR CDialog::DoModal() {
   record.templateId = m_nIDTemplate;
   record.caption = TextOf(m_hWnd);
   HWND self = m_hWnd;
+  // What was posted first: a dialog that starts its work from a posted
+  // message (posted when it is shown) runs it before any script or key.
+  mfc::PumpMessages();
   if (!Scripts().empty()) {
     mfc::ModalScript script = std::move(Scripts().front());
     Scripts().pop_front();

@@ -1,5 +1,6 @@
 // Loading libraries, their entry points and the extension-library start-up.
 #include "mfc/extension.h"
+#include "mfc/testing.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -32,7 +33,25 @@ Loader& L() {
   return *loader;
 }
 
-constexpr DWORD kProcNotFound = 127;
+thread_local std::string t_loadFailure;
+
+// Sets the last error and the reason of a failed load; NULL.
+HMODULE LoadFailed(DWORD error, const char* reason) {
+  SetLastError(error);
+  try {
+    t_loadFailure = reason;
+  } catch (...) {
+    t_loadFailure.clear();
+  }
+  return nullptr;
+}
+
+// The module that defines the code or data at `symbol`.
+HMODULE OwnerOf(void* symbol) {
+  Dl_info info;
+  if (::dladdr(symbol, &info) == 0) return nullptr;
+  return static_cast<HMODULE>(info.dli_fbase);
+}
 
 }  // namespace
 
@@ -77,6 +96,8 @@ void LibraryEntry::Detach() {
 }
 
 void FailNextExtensionInit() { L().failInit = true; }
+
+std::string LoadFailure() { return t_loadFailure; }
 
 std::vector<HINSTANCE> ExtensionModules() {
   std::vector<HINSTANCE> out;
@@ -123,20 +144,28 @@ CDynLinkLibrary::~CDynLinkLibrary() { std::erase(L().libraries, this); }
 extern "C" {
 
 HMODULE LoadLibraryA(LPCSTR path) {
-  if (path == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
+  if (path == nullptr || *path == '\0') return LoadFailed(ERROR_INVALID_PARAMETER, "empty path");
+  std::string native;
+  std::string reason;
+  DWORD check;
+  try {
+    native = win::ToNativePath(path);
+    if (native.find('/') == std::string::npos) native = "./" + native;  // what is checked is what is loaded
+    check = win::CheckLoadable(native, &reason);
+  } catch (...) {
+    return LoadFailed(ERROR_NOT_ENOUGH_MEMORY, "out of memory");
   }
+  if (check != ERROR_SUCCESS) return LoadFailed(check, reason.c_str());
   Loader& l = L();
   std::size_t firstPending = l.pending.size();
   ++l.loading;
-  void* dl = ::dlopen(win::ToNativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* dl = ::dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
   --l.loading;
   std::vector<mfc::LibraryEntry*> fresh(l.pending.begin() + static_cast<std::ptrdiff_t>(firstPending), l.pending.end());
   l.pending.resize(firstPending);
   if (dl == nullptr) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
+    const char* why = ::dlerror();
+    return LoadFailed(ERROR_MOD_NOT_FOUND, why != nullptr ? why : "the dynamic loader refused the file");
   }
   struct link_map* map = nullptr;
   HMODULE module = nullptr;
@@ -155,9 +184,10 @@ HMODULE LoadLibraryA(LPCSTR path) {
     for (auto it = attached.rbegin(); it != attached.rend(); ++it) (*it)->Detach();
     if (module != nullptr) win::UnregisterModule(module);
     ::dlclose(dl);
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
+    return LoadFailed(module != nullptr ? ERROR_DLL_INIT_FAILED : ERROR_MOD_NOT_FOUND,
+                      module != nullptr ? "its entry point refused to start" : "it registers no module");
   }
+  t_loadFailure.clear();
   auto found = l.loaded.find(module);
   if (found != l.loaded.end()) {
     ++found->second.count;
@@ -192,8 +222,11 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
   auto it = L().loaded.find(module);
   void* dl = it != L().loaded.end() ? it->second.dl : nullptr;
   void* symbol = dl != nullptr ? ::dlsym(dl, name) : (module == nullptr ? ::dlsym(RTLD_DEFAULT, name) : nullptr);
-  if (symbol == nullptr) {
-    SetLastError(kProcNotFound);
+  // dlsym also finds what the module's dependencies export; Windows gives
+  // only the module's own exports.
+  HMODULE owner = module != nullptr ? module : GetModuleHandleA(nullptr);
+  if (symbol == nullptr || OwnerOf(symbol) != owner) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }
   return reinterpret_cast<FARPROC>(symbol);

@@ -1,5 +1,6 @@
 // Recording device contexts and their objects.
 #include "mfc/gdi.h"
+#include "mfc/testing.h"
 
 #include <map>
 #include <memory>
@@ -454,13 +455,6 @@ HDC CDC::Detach() {
   return h;
 }
 
-BOOL CDC::CreateRecordingDC(LPCSTR name) {
-  if (m_hDC != nullptr) return FALSE;
-  m_hDC = m_hAttribDC = NewDc(name != nullptr ? name : "");
-  m_bOwnDC = true;
-  return TRUE;
-}
-
 BOOL CDC::DeleteDC() {
   if (m_hDC == nullptr) return FALSE;
   FreeDc(Detach());
@@ -537,8 +531,20 @@ CClientDC::~CClientDC() {
 
 namespace mfc {
 
+struct DcAccess {
+  static void Own(CDC& dc, HDC handle) {
+    dc.m_hDC = dc.m_hAttribDC = handle;
+    dc.m_bOwnDC = true;
+  }
+};
+
 std::vector<DcCall> DcCalls() { return G().calls; }
 void ResetDcCalls() { G().calls.clear(); }
+BOOL CreateRecordingDC(CDC& dc, LPCSTR name) {
+  if (dc.m_hDC != nullptr) return FALSE;
+  DcAccess::Own(dc, NewDc(name != nullptr ? name : ""));
+  return TRUE;
+}
 std::string DcSurface(HDC dc) {
   Dc* d = FindDc(dc);
   return d != nullptr ? d->surface : std::string();

@@ -1,5 +1,6 @@
 // Menus as item lists; tracked popups answer by script.
 #include "mfc/menu.h"
+#include "mfc/testing.h"
 
 #include <deque>
 #include <map>

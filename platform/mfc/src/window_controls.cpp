@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/cp932.h"
 #include "win/messagebox.h"

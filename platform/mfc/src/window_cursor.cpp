@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "window_model.h"
 

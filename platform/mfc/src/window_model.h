@@ -69,6 +69,7 @@ struct Window {
 //   window_lists.cpp      the items of list boxes and combo boxes
 //   window_focus.cpp      the focus, tab and group order and the dialog keys
 //   window_queue.cpp      the posted messages, the pump and the key state
+//                         (pump.cpp: the message functions over it)
 //   window_user.cpp       the user's actions of the headless host
 //   window_cursor.cpp     the cursor and its records
 
@@ -149,6 +150,12 @@ bool DialogKey(Window* dialog, const MSG& msg);
 // The queue: posts the message; GetKeyState reports Shift down (`shift`)
 // while the pump dispatches it.
 void Post(const MSG& msg, bool shift);
+// The oldest posted message for `window` (NULL: any) within first..last
+// (both 0: any), taken off with `remove`; messages of destroyed windows are
+// dropped on the way.
+bool PeekPosted(MSG& out, HWND window, UINT first, UINT last, bool remove);
+// Delivers a posted message: to its window, or to the thread handler.
+LRESULT DeliverPosted(const MSG& msg);
 
 // The cursor records (mfc::CursorRecords).
 void RecordCursor(const std::string& what);

@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "window_model.h"
 
@@ -29,6 +29,36 @@ Queue& Q() {
 }  // namespace
 
 void Post(const MSG& msg, bool shift) { Q().posted.push_back({msg, shift}); }
+
+bool PeekPosted(MSG& out, HWND window, UINT first, UINT last, bool remove) {
+  auto& posted = Q().posted;
+  for (auto it = posted.begin(); it != posted.end();) {
+    const MSG& m = it->msg;
+    if (m.hwnd != nullptr && Find(m.hwnd) == nullptr) {
+      it = posted.erase(it);
+      continue;
+    }
+    if ((window == nullptr || m.hwnd == window) &&
+        ((first == 0 && last == 0) || (m.message >= first && m.message <= last))) {
+      out = m;
+      if (remove) posted.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  return false;
+}
+
+LRESULT DeliverPosted(const MSG& msg) {
+  LRESULT result = 0;
+  if (msg.hwnd == nullptr) {
+    if (Q().threadHandler) Q().threadHandler(msg);
+  } else if (Window* w = Find(msg.hwnd)) {
+    result = Send(w, msg.message, msg.wParam, msg.lParam);
+  }
+  FreeDestroyed();
+  return result;
+}
 
 }  // namespace mfc::detail
 
@@ -60,7 +90,7 @@ int PumpMessages(int limit) {
     q.posted.pop_front();
     ++count;
     if (next.msg.hwnd == nullptr) {
-      if (q.threadHandler) q.threadHandler(next.msg);
+      detail::DeliverPosted(next.msg);
       continue;
     }
     Window* w = Find(next.msg.hwnd);
@@ -80,9 +110,7 @@ int PumpMessages(int limit) {
         if (consumed) break;
       }
     }
-    if (!consumed && (w = Find(next.msg.hwnd)) != nullptr) {
-      detail::Send(w, next.msg.message, next.msg.wParam, next.msg.lParam);
-    }
+    if (!consumed) detail::DeliverPosted(next.msg);
     q.shiftDown = oldShift;
     detail::FreeDestroyed();
   }

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/cp932.h"
 #include "window_model.h"

@@ -1,10 +1,10 @@
-// The user's actions as the headless host plays them (mfc/headless.h): keys
+// The user's actions as the headless host plays them (mfc/testing.h): keys
 // and characters go through the queue, clicks, choices, spins and slides act
 // on the control as its class would, and each ends by pumping the queue.
 #include <algorithm>
 #include <string_view>
 
-#include "mfc/headless.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/cp932.h"
 #include "window_model.h"

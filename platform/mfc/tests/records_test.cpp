@@ -5,9 +5,9 @@
 
 #include "mfc/extension.h"
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
 #include "win/module.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 TEST(Records, DrawingCallsCarryTheContextState) {
   mfc::ResetDcCalls();
   CDC dc;
-  ASSERT_TRUE(dc.CreateRecordingDC("view"));
+  ASSERT_TRUE(mfc::CreateRecordingDC(dc, "view"));
   CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
   CPen* old = dc.SelectObject(&pen);
   ASSERT_NE(old, nullptr);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win/clock.h"
+#include "win/testing.h"
 
 namespace {
 

@@ -7,12 +7,13 @@
 #include "mfc/document.h"
 #include "mfc/extension.h"
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
 #include "mfc/resource.h"
+#include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/messagebox.h"
 #include "win/module.h"
+#include "win/testing.h"
 
 namespace {
 

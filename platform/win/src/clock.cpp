@@ -1,4 +1,5 @@
 #include "win/clock.h"
+#include "win/testing.h"
 
 #include <mutex>
 

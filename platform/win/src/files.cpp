@@ -1,49 +1,132 @@
 #include "win/files.h"
 
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "files_access.h"
 #include "win/cp932.h"
+#include "win/testing.h"
 
 namespace win {
 
-std::string ToNativePath(std::string_view path) {
-  std::string out(path);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(out[i]);
-    if (cp932::IsLeadByte(c)) {
-      ++i;  // its trail byte may be 0x5C and stays as it is
-    } else if (c == '\\') {
-      out[i] = '/';
-    }
-  }
-  return out;
+namespace {
+
+struct Denied {
+  std::mutex mutex;
+  std::string path;  // native, without a trailing '/'; empty: nothing closed
+};
+
+Denied& TheDenied() {
+  static Denied* denied = new Denied;  // kept until exit: files may be opened from destructors
+  return *denied;
+}
+
+}  // namespace
+
+void DenyAccess(std::string_view path) {
+  std::string native = ToNativePath(path);
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  Denied& d = TheDenied();
+  std::lock_guard<std::mutex> lock(d.mutex);
+  d.path = std::move(native);
+}
+
+bool AccessDenied(std::string_view native) {
+  Denied& d = TheDenied();
+  std::lock_guard<std::mutex> lock(d.mutex);
+  if (d.path.empty() || native.substr(0, d.path.size()) != d.path) return false;
+  return native.size() == d.path.size() || native[d.path.size()] == '/' || d.path == "/";
 }
 
 namespace {
-bool StatPath(std::string_view path, struct stat& st) {
-  if (path.empty()) return false;
-  return ::stat(ToNativePath(path).c_str(), &st) == 0;
+
+void ToNative(char* text, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (cp932::IsLeadByte(c)) {
+      ++i;  // its trail byte may be 0x5C and stays as it is
+    } else if (c == '\\') {
+      text[i] = '/';
+    }
+  }
 }
+
+// The native spelling of a path in a buffer of its own, so that the checks
+// below never allocate and never throw. A path the OS could not take (empty,
+// too long, with a NUL) is not ok.
+class NativePath {
+ public:
+  explicit NativePath(std::string_view path) {
+    ok_ = !path.empty() && path.size() < sizeof text_ && path.find('\0') == std::string_view::npos;
+    if (!ok_) return;
+    std::memcpy(text_, path.data(), path.size());
+    text_[path.size()] = '\0';
+    size_ = path.size();
+    ToNative(text_, size_);
+  }
+  bool ok() const { return ok_; }
+  const char* c_str() const { return text_; }
+  std::string_view view() const { return {text_, size_}; }
+
+ private:
+  char text_[PATH_MAX];
+  std::size_t size_ = 0;
+  bool ok_;
+};
+
+bool StatPath(const NativePath& native, struct stat& st) { return native.ok() && ::stat(native.c_str(), &st) == 0; }
+
 }  // namespace
+
+std::string ToNativePath(std::string_view path) {
+  std::string out(path);
+  ToNative(out.data(), out.size());
+  return out;
+}
 
 bool FileExists(std::string_view path) {
   struct stat st;
-  return StatPath(path, st) && S_ISREG(st.st_mode);
+  return StatPath(NativePath(path), st) && S_ISREG(st.st_mode);
 }
 
 bool FileReadable(std::string_view path) {
-  return FileExists(path) && ::access(ToNativePath(path).c_str(), R_OK) == 0;
+  NativePath native(path);
+  struct stat st;
+  return StatPath(native, st) && S_ISREG(st.st_mode) && !AccessDenied(native.view()) &&
+         ::access(native.c_str(), R_OK) == 0;
 }
 
 bool DirectoryExists(std::string_view path) {
   struct stat st;
-  return StatPath(path, st) && S_ISDIR(st.st_mode);
+  return StatPath(NativePath(path), st) && S_ISDIR(st.st_mode);
 }
 
 std::FILE* OpenFile(std::string_view path, const char* mode) {
-  if (path.empty() || DirectoryExists(path)) return nullptr;
-  return std::fopen(ToNativePath(path).c_str(), mode);
+  NativePath native(path);
+  struct stat st;
+  if (!native.ok() || (StatPath(native, st) && S_ISDIR(st.st_mode))) return nullptr;
+  if (AccessDenied(native.view())) {
+    errno = EACCES;
+    return nullptr;
+  }
+  return std::fopen(native.c_str(), mode);
+}
+
+std::string CreateTempFolder(std::string_view prefix) {
+  try {
+    std::string pattern = (std::filesystem::temp_directory_path() / std::string(prefix)).string() + "XXXXXX";
+    if (AccessDenied(pattern) || ::mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+  } catch (...) {  // no usable temporary folder, or no memory
+    return {};
+  }
 }
 
 }  // namespace win

@@ -1,7 +1,12 @@
 #include "win/messagebox.h"
+#include "win/testing.h"
 
+#include <cstdio>
 #include <deque>
 #include <mutex>
+#include <string>
+
+#include "win/cp932.h"
 
 namespace {
 
@@ -10,6 +15,7 @@ struct State {
   std::deque<int> answers;
   std::vector<win::MessageBoxRecord> records;
   std::vector<UINT> beeps;
+  bool echo = false;
 };
 
 State& TheState() {
@@ -63,8 +69,32 @@ void ResetMessageBoxes() {
   s.beeps.clear();
 }
 
+void EchoMessageBoxes(bool on) {
+  State& s = TheState();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.echo = on;
+}
+
 }  // namespace win
 
+namespace {
+
+void Echo(const win::MessageBoxRecord& box) {
+  try {
+    std::string line = cp932::ToUtf8(box.caption) + ": " + cp932::ToUtf8(box.text);
+    for (char& c : line) {
+      if (c == '\r' || c == '\n') c = ' ';
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+// 0 when the box cannot be recorded (no memory), as a box that cannot be shown.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   State& s = TheState();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -73,13 +103,22 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     answer = s.answers.front();
     s.answers.pop_front();
   }
-  s.records.push_back({owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, answer});
+  try {
+    s.records.push_back({owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, answer});
+  } catch (...) {
+    return 0;
+  }
+  if (s.echo) Echo(s.records.back());
   return answer;
 }
 
 BOOL MessageBeep(UINT type) {
   State& s = TheState();
   std::lock_guard<std::mutex> lock(s.mutex);
-  s.beeps.push_back(type);
+  try {
+    s.beeps.push_back(type);
+  } catch (...) {
+    return FALSE;
+  }
   return TRUE;
 }

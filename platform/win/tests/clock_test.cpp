@@ -1,4 +1,4 @@
-#include "win/clock.h"
+#include "win/testing.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,20 @@ TEST(Cp932, CutNeverSplitsACharacter) {
     EXPECT_EQ(cp932::CutLength(text, c.limit), c.length) << c.limit;
   }
   EXPECT_EQ(cp932::Cut(text, 4), "A要");
+
+  // Each edge of the two lead-byte ranges, 81-9F and E0-FC: a lead byte and
+  // the byte after it are one character, any other byte one of its own.
+  struct Edge {
+    unsigned char byte;
+    bool lead;
+  } edges[] = {{0x80, false}, {0x81, true},  {0x9F, true}, {0xA0, false},
+               {0xDF, false}, {0xE0, true}, {0xFC, true}, {0xFD, false}};
+  for (const auto& e : edges) {
+    const std::string pair{static_cast<char>(e.byte), 'A'};
+    EXPECT_EQ(cp932::IsLeadByte(e.byte), e.lead) << std::hex << +e.byte;
+    EXPECT_EQ(cp932::CutLength(pair, 1), e.lead ? 0u : 1u) << std::hex << +e.byte;
+    EXPECT_EQ(cp932::IsTrailByteAt(pair, 1), e.lead) << std::hex << +e.byte;
+  }
 }
 
 TEST(Cp932, BrokenTrailingLeadByteCountsAsOneCharacter) {

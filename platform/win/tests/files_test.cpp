@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+
+#include "win/testing.h"
 
 namespace {
 
@@ -29,6 +32,32 @@ TEST(Files, AFolderIsNeitherAFileNorReadable) {
   EXPECT_FALSE(win::FileExists((dir / "missing").string()));
   EXPECT_FALSE(win::FileExists(""));
   std::filesystem::remove_all(dir);
+}
+
+TEST(Files, ATempFolderIsNewAndAClosedPathCannotBeOpened) {
+  const std::string a = win::CreateTempFolder("win_files_"), b = win::CreateTempFolder("win_files_");
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(win::DirectoryExists(a));
+  EXPECT_TRUE(std::filesystem::is_empty(a));
+  const std::string file = a + "/f.txt", other = b + "/f.txt";
+  std::fclose(win::OpenFile(file, "wb"));
+  std::fclose(win::OpenFile(other, "wb"));
+
+  win::DenyAccess(a);  // the folder and everything in it
+  EXPECT_TRUE(win::FileExists(file));
+  EXPECT_FALSE(win::FileReadable(file));
+  errno = 0;
+  EXPECT_EQ(win::OpenFile(file, "rb"), nullptr);
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(win::OpenFile(a + "/new.txt", "wb"), nullptr);
+  EXPECT_TRUE(win::FileReadable(other));  // elsewhere nothing changes
+  win::DenyAccess(std::filesystem::temp_directory_path().string());
+  EXPECT_EQ(win::CreateTempFolder("win_files_"), "");
+  win::DenyAccess("");
+  EXPECT_TRUE(win::FileReadable(file));
+  std::filesystem::remove_all(a);
+  std::filesystem::remove_all(b);
 }
 
 }  // namespace

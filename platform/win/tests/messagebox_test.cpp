@@ -1,6 +1,14 @@
-#include "win/messagebox.h"
+#include "win/testing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -51,6 +59,33 @@ TEST_F(MessageBox, ScriptedAnswersAreUsedInOrderAndEveryCallIsRecorded) {
   EXPECT_TRUE(win::MessageBoxRecords().empty());
   EXPECT_TRUE(win::BeepRecords().empty());
   EXPECT_EQ(MessageBoxA(nullptr, "t", "c", MB_YESNO), IDYES);  // the reset dropped the script
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageBox, EchoedBoxesGoToStandardErrorAsUtf8Lines) {
+  auto file = std::filesystem::temp_directory_path() / "win_messagebox_echo.txt";
+  std::fflush(stderr);
+  int saved = ::dup(2);
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(fd, 2);
+  ::close(fd);
+  MessageBoxA(nullptr, "一行目\r\n二行目", "作成失敗", MB_ICONERROR);
+  win::EchoMessageBoxes(true);
+  MessageBoxA(nullptr, "一行目\r\n二行目", "作成失敗", MB_ICONERROR);
+  win::EchoMessageBoxes(false);
+  MessageBoxA(nullptr, "after", "c", MB_OK);
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::ifstream in(file, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, "\xE4\xBD\x9C\xE6\x88\x90\xE5\xA4\xB1\xE6\x95\x97: \xE4\xB8\x80\xE8\xA1\x8C\xE7\x9B\xAE  "
+                 "\xE4\xBA\x8C\xE8\xA1\x8C\xE7\x9B\xAE\n");
+  EXPECT_EQ(win::MessageBoxRecords().size(), 3u);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <sstream>
 
 #include "win/cp932.h"
+#include "win/error.h"
+#include "win/testing.h"
 
 namespace {
 
@@ -176,30 +179,125 @@ TEST_F(Profile, DeletingKeysAndSections) {
 
 TEST_F(Profile, WritesThatWouldBreakTheFileAreRefused) {
   Put("[S]\r\nk=1\r\n");
+  using namespace std::string_view_literals;
   struct Case {
-    const char* section;
-    const char* key;
-    const char* value;
-  } cases[] = {{"S", "k", "1\r\n[T]"}, {"S", "k=", "1"}, {"S]", "k", "1"}, {"S\n", "k", "1"},
-               {"S", "[k", "1"},      {"S", ";k", "1"}};
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+  } cases[] = {{"S", "k", "1\r\n[T]"}, {"S", "k=", "1"},       {"S]", "k", "1"},     {"S\n", "k", "1"},
+               {"S", "[k", "1"},      {"S", ";k", "1"},       {"S\0T"sv, "k", "1"}, {"S", "k\0"sv, "1"},
+               {"S", "k", "1\0"sv},   {"S\x83", "k", "1"}};  // the lead byte would take the ']'
   for (const auto& c : cases) {
-    EXPECT_FALSE(WritePrivateProfileStringA(c.section, c.key, c.value, file_.c_str())) << c.key << c.value;
+    SetLastError(0);
+    EXPECT_FALSE(win::IniWrite(file_, c.section, c.key, c.value)) << c.section << c.key << c.value;
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   }
+  EXPECT_FALSE(win::IniDeleteKey(file_, "S", "k\0"sv));
+  EXPECT_FALSE(win::IniDeleteSection(file_, "S\0"sv));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "1", file_.c_str()));
   EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "1", nullptr));
   EXPECT_EQ(Contents(), "[S]\r\nk=1\r\n");
 }
 
+TEST_F(Profile, SectionNamesAreReadAndCheckedByCharacter) {
+  // ゾ 83 5D, 江 8D 5D, 従 8F 5D: a trail byte that is ']'.
+  for (const char* name : {"ゾーン", "江戸", "従来"}) {
+    ASSERT_TRUE(WritePrivateProfileStringA(name, "Key", name, file_.c_str())) << name;
+    EXPECT_EQ(Get(name, "Key"), name);
+  }
+  EXPECT_EQ(win::IniSectionNames(file_), (std::vector<std::string>{"ゾーン", "江戸", "従来"}));
+  EXPECT_EQ(Contents(), "[ゾーン]\r\nKey=ゾーン\r\n[江戸]\r\nKey=江戸\r\n[従来]\r\nKey=従来\r\n");
+  // A line that ends in the trail byte 0x5D opens no section.
+  Put("[ゾーン]\nA=1\n[ゾ\nB=2\n[\x83]\nC=3\n");
+  EXPECT_EQ(win::IniSectionNames(file_), std::vector<std::string>{"ゾーン"});
+  EXPECT_EQ(win::IniKeyNames(file_, "ゾーン"), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(Profile, AReadOnlyFileIsNotWritten) {
+  Put("[S]\r\nk=1\r\n");
+  ::chmod(file_.c_str(), 0444);  // no write permission for anyone: refused whoever asks, root too
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "2", file_.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", nullptr, nullptr, file_.c_str()));
+  EXPECT_EQ(Get("S", "k"), "1");
+  ::chmod(file_.c_str(), 0644);
+  EXPECT_EQ(Contents(), "[S]\r\nk=1\r\n");
+}
+
+TEST_F(Profile, AWriteThroughALinkChangesItsTarget) {
+  Put("[S]\r\nk=1\r\n");
+  fs::create_directories(dir_ / "links");
+  const fs::path link = dir_ / "links" / "cond.ini";
+  fs::create_symlink("../cond.ini", link);  // relative to the link's folder
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", link.string().c_str()));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Contents(), "[S]\r\nk=2\r\n");
+  EXPECT_EQ(Get("S", "k"), "2");
+  // A link whose target is not there yet: the write makes the target.
+  const fs::path dangling = dir_ / "dangling.ini";
+  fs::create_symlink(dir_ / "made.ini", dangling);
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "3", dangling.string().c_str()));
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "made.ini"));
+}
+
+TEST_F(Profile, TwoProcessesWritingOneFileLoseNoWrite) {
+  constexpr int kKeys = 300;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      bool ok = true;
+      for (int i = 0; i < kKeys; ++i) {
+        std::string key = "P" + std::to_string(c) + "_" + std::to_string(i);
+        ok = WritePrivateProfileStringA("Shared", key.c_str(), std::to_string(i).c_str(), file_.c_str()) && ok;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+  }
+  std::vector<std::string> keys = win::IniKeyNames(file_, "Shared");
+  EXPECT_EQ(keys.size(), 2u * kKeys);
+  for (int c = 0; c < 2; ++c) {
+    for (int i = 0; i < kKeys; i += 37) {
+      EXPECT_EQ(Get("Shared", ("P" + std::to_string(c) + "_" + std::to_string(i)).c_str()), std::to_string(i));
+    }
+  }
+  std::size_t files = 0;  // neither a lock file nor a temporary is left
+  for (const auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(Profile, AFileRewrittenInPlaceIsReadAfresh) {
+  // Same size, same file, within one tick of the clock: a read must not
+  // keep what it read before.
+  for (const char* value : {"1", "2", "3"}) {
+    Put(std::string("[S]\nk=") + value + "\n");
+    EXPECT_EQ(Get("S", "k"), value);
+    EXPECT_EQ(win::IniKeyNames(file_, "S"), std::vector<std::string>{"k"});
+  }
+  fs::remove(file_);
+  EXPECT_EQ(Get("S", "k", "gone"), "gone");
+}
+
 TEST_F(Profile, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "1", dir_.string().c_str()));  // a folder
   EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "1", (dir_ / "no" / "x.ini").string().c_str()));
-  if (::geteuid() != 0) {  // root reads anything
-    Put("[S]\r\nk=1\r\n");
-    ::chmod(file_.c_str(), 0200);
-    EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "2", file_.c_str()));
-    ::chmod(file_.c_str(), 0600);
-    EXPECT_EQ(Contents(), "[S]\r\nk=1\r\n");
-  }
+  Put("[S]\r\nk=1\r\n");
+  win::DenyAccess(file_);  // unreadable, whoever the tests run as
+  EXPECT_EQ(Get("S", "k", "none"), "none");
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "2", file_.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  win::DenyAccess("");
+  EXPECT_EQ(Contents(), "[S]\r\nk=1\r\n");
+  EXPECT_EQ(Get("S", "k"), "1");
   // No temporary is left behind.
   std::size_t files = 0;
   for (const auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();

@@ -25,23 +25,7 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(0, end);
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) {
-      fields.push_back(TrimBlanks(line.substr(start)));
-      return fields;
-    }
-    fields.push_back(TrimBlanks(line.substr(start, comma - start)));
-    start = comma + 1;
-  }
-}
-
-std::string_view FieldAt(const std::vector<std::string_view>& fields, std::size_t index) {
-  return index < fields.size() ? fields[index] : std::string_view();
-}
+std::string_view FieldAt(const Fields& fields, std::size_t index) { return TrimBlanks(fields[index]); }
 
 double LeadingNumber(std::string_view text) {
   std::size_t i = 0;

@@ -49,18 +49,18 @@ bool WriteLine(std::FILE* file, std::string_view line) {
   return std::fwrite("\r\n", 1, 2, file) == 2;
 }
 
-std::vector<std::string_view> SplitComma(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = line.find(',', start);
+std::string_view CommaFields::operator[](std::size_t index) const {
+  while (split_.size() <= index && !done_) {
+    std::size_t comma = rest_.find(',');
     if (comma == std::string_view::npos) {
-      fields.push_back(line.substr(start));
-      return fields;
+      split_.push_back(rest_);
+      done_ = true;
+    } else {
+      split_.push_back(rest_.substr(0, comma));
+      rest_.remove_prefix(comma + 1);
     }
-    fields.push_back(line.substr(start, comma - start));
-    start = comma + 1;
   }
+  return index < split_.size() ? split_[index] : std::string_view();
 }
 
 }  // namespace survey

@@ -10,11 +10,12 @@ namespace {
 TEST(RecordFields, TrimAndSplit) {
   EXPECT_EQ(survey::TrimBlanks(" \t a b \r\n"), "a b");
   EXPECT_EQ(survey::TrimLeft("  a  "), "a  ");
-  const auto fields = survey::SplitFields("J07, 1 ,名前,,");
-  ASSERT_EQ(fields.size(), 5u);
-  EXPECT_EQ(fields[1], "1");
-  EXPECT_EQ(fields[2], "名前");
-  EXPECT_EQ(fields[4], "");
+  const auto fields = survey::SplitFields("J07, 1 ,名前,,x");
+  EXPECT_EQ(survey::FieldAt(fields, 1), "1");
+  EXPECT_EQ(fields[1], " 1 ");  // as it stands
+  EXPECT_EQ(survey::FieldAt(fields, 2), "名前");
+  EXPECT_EQ(survey::FieldAt(fields, 4), "x");
+  EXPECT_EQ(survey::FieldAt(fields, 3), "");  // read after a later one
   EXPECT_EQ(survey::FieldAt(fields, 9), "");
 }
 

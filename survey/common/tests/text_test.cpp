@@ -72,14 +72,19 @@ TEST(SurveyText, WriteLineEndsInCrlf) {
   EXPECT_EQ(std::string(buf, n), "A01,x\r\n\r\n");
 }
 
-TEST(SurveyText, SplitComma) {
-  auto f = survey::SplitComma("A01,,x,");
-  ASSERT_EQ(f.size(), 4u);
+TEST(SurveyText, CommaFields) {
+  const survey::CommaFields f("A01,,x,");
+  EXPECT_EQ(f[2], "x");  // split as far as asked, in any order
   EXPECT_EQ(f[0], "A01");
   EXPECT_EQ(f[1], "");
-  EXPECT_EQ(f[2], "x");
   EXPECT_EQ(f[3], "");
-  EXPECT_EQ(survey::SplitComma("").size(), 1u);
+  EXPECT_EQ(f[4], "");  // past the last field
+  EXPECT_EQ(survey::CommaFields("")[0], "");
+  EXPECT_EQ(survey::CommaFields("no comma")[0], "no comma");
+  // The fields a reader takes from a line of millions of commas.
+  const std::string commas(20 * 1000 * 1000, ',');
+  const survey::CommaFields many(commas);
+  EXPECT_EQ(many[11], "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Reading large files: a K57 file of 5,000 sections and an OUDAN file of
 // 5,000 sections (about 300,000 lines each), against reading the same bytes
-// raw and as lines alone.
+// raw and as lines alone; and a record of one 20 MB line of commas, whose
+// peak memory should stay near the size of the line.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -140,6 +142,39 @@ void BM_RawOudan(benchmark::State& state) { RawBytes(state, OudanFile()); }
 void BM_LinesK57(benchmark::State& state) { Lines(state, K57File()); }
 void BM_LinesOudan(benchmark::State& state) { Lines(state, OudanFile()); }
 
+// "L09" followed by 20 MB of commas, as SIMA observation data, and "I02" as
+// connection data. Run it alone (--benchmark_filter=Commas) for the peak.
+const std::string& CommasFile(const char* code) {
+  static std::string paths[2];
+  std::string& p = paths[code[0] == 'I'];
+  if (p.empty()) {
+    p = TempPath(code);
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::string line = std::string(code) + std::string(20 * 1000 * 1000, ',') + "\r\nL19,\r\nI99,\r\n";
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fclose(f);
+  }
+  return p;
+}
+
+void ReadCommas(benchmark::State& state, const char* code, int type) {
+  const std::string& path = CommasFile(code);
+  OdnHandle h = Odn_OpnLib();
+  for (auto _ : state) {
+    Odn_FileOpen(h, path.c_str(), 2);
+    benchmark::DoNotOptimize(Odn_Read(h, type));
+  }
+  Odn_ClsLib(h);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ReadCommasSimaObs(benchmark::State& state) { ReadCommas(state, "L09", ODN_FMT_SIMA_OBS); }
+void BM_ReadCommasSimaLink(benchmark::State& state) { ReadCommas(state, "I02", ODN_FMT_SIMA_LINK); }
+BENCHMARK(BM_ReadCommasSimaObs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCommasSimaLink)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ReadK57)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesK57)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawK57)->Unit(benchmark::kMillisecond);
@@ -151,6 +186,8 @@ struct Cleanup {
   ~Cleanup() {
     std::remove(TempPath(".k57").c_str());
     std::remove(TempPath(".txt").c_str());
+    std::remove(TempPath("L09").c_str());
+    std::remove(TempPath("I02").c_str());
   }
 } cleanup;
 

@@ -35,7 +35,8 @@ bool HoldsNoLine(std::FILE* file) {
   return size <= 0;
 }
 
-bool BeginsSection(int type, const std::string& line) {
+// A line that counts one section of the format.
+bool CountsASection(int type, const std::string& line) {
   switch (type) {
     case ODN_FMT_OUDAN:
       return StartsWith(line, "/HEAD") && !StartsWith(line, "/HEAD2");
@@ -45,7 +46,7 @@ bool BeginsSection(int type, const std::string& line) {
       return kind.empty() || TextToInt(kind) != 3;
     }
     case ODN_FMT_SIMA_OBS:
-      return StartsWith(line, "L00");
+      return StartsWith(line, "L19");  // each section ends with one; "L00" heads the file only
     default:
       return StartsWith(line, "I01");
   }
@@ -90,7 +91,7 @@ int GetDataCnt(OdnStore& store, int type) {
   int count = 0;
   std::string line;
   while (ReadLine(store.file, line))
-    if (BeginsSection(type, line)) ++count;
+    if (CountsASection(type, line)) ++count;
   std::clearerr(store.file.file);
   std::fseek(store.file.file, 0, SEEK_SET);
   return count;

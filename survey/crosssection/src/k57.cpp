@@ -3,6 +3,7 @@
 // is a block headed by a "/OS" line of kind 3 with the same profile number,
 // wherever it stands in the file.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "formats.h"
@@ -24,13 +25,17 @@ constexpr std::size_t kMemoBytes = 64;
 bool IsSecondProfileHeader(const Record& r) { return TextToInt(r[7]) == 3; }
 
 // Fields of a "/OD" line that are not empty, over a point cleared to zero.
-K57Index::Point ReadPointFields(const Record& r) {
+K57Index::Point ReadPointFields(const Record& r, NumberFields& number) {
   K57Index::Point p{0.0, 0.0, 0.0, 0};
-  if (!r[1].empty()) p.distance = TextToDouble(r[1]);
-  if (!r[2].empty()) p.kl = TextToDouble(r[2]);
-  if (!r[3].empty()) p.height = TextToDouble(r[3]);
+  if (!r[1].empty()) p.distance = number(r[1]);
+  if (!r[2].empty()) p.kl = number(r[2]);
+  if (!r[3].empty()) p.height = number(r[3]);
   if (!r[4].empty()) p.pointClass = TextToInt(r[4]);
   return p;
+}
+
+bool Finite(const K57Index::Point& p) {
+  return std::isfinite(p.distance) && std::isfinite(p.kl) && std::isfinite(p.height);
 }
 
 OdnKsn ToKsn(const K57Index::Point& p) {
@@ -52,18 +57,22 @@ void AddMemoPart(char (&memo)[65], std::string_view part) {
   }
 }
 
-void ApplyMemoLine(OdnStore& s, const Record& r, OdnKsn& point) {
+// False, changing nothing, when a number of the line is not finite.
+bool ApplyMemoLine(OdnStore& s, const Record& r, OdnKsn& point) {
   std::string code = cp932::Cut(StripBlanks(r[2]), 127);
-  double a = TextToDouble(r[3]), b = TextToDouble(r[4]);
+  NumberFields number;
+  double a = number(r[3]), b = number(r[4]);
+  if (!number.Finite()) return false;
   const Callbacks& cb = s.callbacks;
   if (cb.readMemoK57 != nullptr) {
     std::array<char, 65> out{};
     if (cb.readMemoK57(code.c_str(), a, b, out.data(), cb.readMemoK57User) != 0) {
       AddMemoPart(point.memo, cp932::Cut(FieldText(out.data(), out.size()), kMemoBytes));
-      return;
+      return true;
     }
   }
   AddMemoPart(point.memo, cp932::Cut(code, kMemoBytes));
+  return true;
 }
 
 // One pass over the whole file: the points of every block that follows the
@@ -88,7 +97,8 @@ K57Index BuildIndex(FileState& f) {
           open.push_back(number);
       }
     } else if (StartsWith(line, "/OD")) {
-      if (!open.empty()) index.points.push_back(ReadPointFields(Record(line)));
+      NumberFields number;  // a point that is not finite is refused when its block is taken
+      if (!open.empty()) index.points.push_back(ReadPointFields(Record(line), number));
     } else if (StartsWith(line, "/OE")) {
       close();
     }
@@ -146,24 +156,29 @@ int ReadK57(OdnStore& s) {
         collecting = false;
         continue;
       }
-      OdnKsnInfo& info = s.ksnInfo;
+      OdnKsnInfo info = s.ksnInfo;
+      NumberFields number;
       if (!r[1].empty()) info.number = TextToInt(r[1]);
       SetField(info.name, StripBlanks(r[2]));
-      if (!r[3].empty()) info.value1 = TextToDouble(r[3]);
-      if (!r[4].empty()) info.value3 = TextToDouble(r[4]);
-      if (!r[5].empty()) info.value2 = TextToDouble(r[5]);
-      if (!r[6].empty()) info.value4 = TextToDouble(r[6]);
+      if (!r[3].empty()) info.value1 = number(r[3]);
+      if (!r[4].empty()) info.value3 = number(r[4]);
+      if (!r[5].empty()) info.value2 = number(r[5]);
+      if (!r[6].empty()) info.value4 = number(r[6]);
       if (!r[7].empty()) info.kind = TextToInt(r[7]);
+      if (!number.Finite()) return ODN_ERR_FORMAT;
+      s.ksnInfo = info;
       mainSeen = true;
     } else if (StartsWith(line, "/OD")) {
       if (!collecting) continue;
-      OdnKsn point = ToKsn(ReadPointFields(Record(line)));
+      NumberFields number;
+      OdnKsn point = ToKsn(ReadPointFields(Record(line), number));
+      if (!number.Finite()) return ODN_ERR_FORMAT;
       if (!s.ksn.empty() && IsZero(point.distance - s.ksn.back().distance) &&
           IsZero(point.height - s.ksn.back().height))
         continue;  // a further memo part of the point before
       s.ksn.push_back(point);
     } else if (StartsWith(line, "/OZ")) {
-      if (collecting && !s.ksn.empty()) ApplyMemoLine(s, Record(line), s.ksn.back());
+      if (collecting && !s.ksn.empty() && !ApplyMemoLine(s, Record(line), s.ksn.back())) return ODN_ERR_FORMAT;
     } else if (StartsWith(line, "/OE")) {
       if (!collecting && !mainSeen) {
         collecting = true;  // a second-profile block before the main header
@@ -178,8 +193,10 @@ int ReadK57(OdnStore& s) {
 
   auto block = s.k57Index->blocks.find(s.ksnInfo.number);
   if (block != s.k57Index->blocks.end()) {
-    for (std::size_t i = block->second.first; i < block->second.second; ++i)
+    for (std::size_t i = block->second.first; i < block->second.second; ++i) {
+      if (!Finite(s.k57Index->points[i])) return ODN_ERR_FORMAT;
       s.subKsn[0].push_back(ToKsn(s.k57Index->points[i]));
+    }
   }
   return ODN_OK;
 }

@@ -13,8 +13,6 @@
 
 namespace brennic {
 
-Record::Record(std::string_view line) : fields_(survey::SplitComma(line)) {}
-
 bool StartsWith(std::string_view line, std::string_view keyword) {
   return !keyword.empty() && line.substr(0, keyword.size()) == keyword;
 }

@@ -4,24 +4,20 @@
 // a field after it is split off, and never splits a double-byte character.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store.h"
+#include "survey/text.h"
 
 namespace brennic {
 
 // The comma fields of one line; field 0 is the keyword or record code. A
-// field past the last one is empty.
-class Record {
- public:
-  explicit Record(std::string_view line);
-  std::string_view operator[](std::size_t i) const { return i < fields_.size() ? fields_[i] : std::string_view(); }
-
- private:
-  std::vector<std::string_view> fields_;
-};
+// field past the last one is empty. Split only as far as a reader reads it,
+// so the cost of a line is bounded by the fields its record has.
+using Record = survey::CommaFields;
 
 // The line begins with `keyword` (an empty keyword begins nothing).
 bool StartsWith(std::string_view line, std::string_view keyword);
@@ -37,6 +33,22 @@ int TextToInt(std::string_view text);
 // The number at the start of `text` as the standard conversion reads it
 // (sign, exponent, "inf" and "nan" included); 0 when there is none.
 double TextToDouble(std::string_view text);
+
+// TextToDouble over the number fields of one record, noting whether each
+// held a finite number: a reader refuses a record with one that does not
+// (ODN_ERR_FORMAT), so that no NaN or infinity reaches the records.
+class NumberFields {
+ public:
+  double operator()(std::string_view field) {
+    double v = TextToDouble(field);
+    finite_ = finite_ && std::isfinite(v);
+    return v;
+  }
+  bool Finite() const { return finite_; }
+
+ private:
+  bool finite_ = true;
+};
 
 // printf into a string of any length.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

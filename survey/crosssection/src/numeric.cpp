@@ -85,6 +85,7 @@ double SecondsToDms(double seconds) {
 
 double RoundAngle(double dms, int unit, int mode) {
   if (IsZero(dms)) return 0.0;
+  if (!std::isfinite(dms) || std::fabs(dms) * 3600.0 >= kTwoTo53) return dms;
   double s = DmsToSeconds(dms);
   switch (unit) {
     case 0:

@@ -32,7 +32,9 @@ double DmsToSeconds(double dms);
 double SecondsToDms(double seconds);
 
 // A packed angle rounded to a unit: 0 degrees, 1 minutes, 3 hundredths of a
-// second, any other value whole seconds.
+// second, any other value whole seconds. An angle that is not finite, or one
+// of 2^53 seconds or more (no second of it can be told apart), is returned as
+// it is, as Round returns what it cannot scale.
 double RoundAngle(double dms, int unit, int mode);
 inline double RoundAngle(double dms, const OdnRndRule& rule) { return RoundAngle(dms, rule.digits, rule.mode); }
 

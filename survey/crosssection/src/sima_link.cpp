@@ -44,9 +44,11 @@ int ReadSimaLink(OdnStore& s) {
       f.readLineName = StateText(r[2]);
     } else if (StartsWith(line, "I02")) {
       OdnKsn point{};
+      NumberFields number;
       if (!r[1].empty()) SetField(point.name, r[1]);
-      point.distance = PointValue(TextToDouble(r[2]));
-      point.height = PointValue(TextToDouble(r[3]));
+      point.distance = PointValue(number(r[2]));
+      point.height = PointValue(number(r[3]));
+      if (!number.Finite()) return ODN_ERR_FORMAT;  // NaN would pass the clamp
       s.ksn.push_back(point);
     } else if (StartsWith(line, "I01") || StartsWith(line, "I99")) {
       if (headerRead) {
@@ -54,11 +56,14 @@ int ReadSimaLink(OdnStore& s) {
         return ODN_OK;
       }
       if (StartsWith(line, "I99")) return ODN_ERR_END;  // no section before the end
-      OdnKsnInfo& info = s.ksnInfo;
+      OdnKsnInfo info = s.ksnInfo;
+      NumberFields number;
       SetField(info.name, r[1]);
-      if (!r[2].empty()) info.value1 = HeaderValue(TextToDouble(r[2]));
-      if (!r[3].empty()) info.value2 = HeaderValue(TextToDouble(r[3]));
-      if (!r[4].empty()) info.value3 = HeaderValue(TextToDouble(r[4]));
+      if (!r[2].empty()) info.value1 = HeaderValue(number(r[2]));
+      if (!r[3].empty()) info.value2 = HeaderValue(number(r[3]));
+      if (!r[4].empty()) info.value3 = HeaderValue(number(r[4]));
+      if (!number.Finite()) return ODN_ERR_FORMAT;
+      s.ksnInfo = info;
       headerRead = true;
     }
     lineStart = std::ftell(f.file);

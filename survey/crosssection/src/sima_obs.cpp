@@ -486,9 +486,11 @@ void ObsWriter::Setup(const OdnSyubo& row) {
       }
     }
   }
-  std::string nameField, klField, distanceField;
+  // A TP point's name travels as its number; any other set-up keeps its
+  // name, so that it reads back.
+  std::string nameField = n >= 21 ? std::string() : std::string(name);
+  std::string klField, distanceField;
   if (n == 1 || n == 3) {
-    nameField = name;
     klField = Optional(known->calcKl == ODN_UNSET, known->kl);
     bool set = known->distance != ODN_UNSET;
     distanceField = Optional(n == 1 ? set && !IsZero(known->distance) : set, known->distance);

@@ -1,48 +1,12 @@
 // The library as its callers use it: through the exports of libBrennic.so.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "Brennic/brennic.h"
+#include "fail_allocation.h"
 #include "field_book.h"
-
-// Allocation failure on demand: the allocation after `failAfter` more
-// succeed throws (or gives NULL). The library allocates through this
-// program's operator new; every form is replaced so that all pair up.
-namespace {
-long failAfter = -1;
-
-void* Allocate(std::size_t size) {
-  if (failAfter == 0) {
-    failAfter = -1;
-    return nullptr;
-  }
-  if (failAfter > 0) --failAfter;
-  return std::malloc(size ? size : 1);
-}
-
-void* AllocateOrThrow(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // these are the replacements
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -295,23 +259,23 @@ TEST_F(Handle, ReductionThroughTheExports) {
 
 TEST_F(Handle, AllocationFailureChangesNothing) {
   OdnSyubo row = LevelSetup("A", 1.0);
-  failAfter = 0;
+  survey_test::FailAllocationAfter(0);
   EXPECT_EQ(Odn_AddSyubo(h, &row), ODN_ERR_MEMORY);
   EXPECT_EQ(Odn_GetSyuboCnt(h), 0);
   OdnKsn k{};
-  failAfter = 0;
+  survey_test::FailAllocationAfter(0);
   EXPECT_EQ(Odn_AddSubKsn(h, 3, &k), ODN_ERR_MEMORY);
   EXPECT_EQ(Odn_GetSubKsn_Cnt(h, 3), 0);
 
   OdnPtInfo known = Known(2, "A", 0, 1, 1);
   Odn_AddPtInfo(h, &known);
   Odn_AddSyubo(h, &row);
-  failAfter = 0;
+  survey_test::FailAllocationAfter(0);
   EXPECT_EQ(Odn_CalcSyubo(h), ODN_ERR_MEMORY);
   EXPECT_EQ(Odn_CalcSyubo(h), 0);
-  failAfter = 0;
+  survey_test::FailAllocationAfter(0);
   EXPECT_EQ(Odn_OpnLib(), nullptr);
-  failAfter = -1;
+  survey_test::FailAllocationAfter(-1);
 }
 
 TEST_F(Handle, FileFunctionsCheckTheTypeFirst) {

@@ -6,6 +6,7 @@
 
 #include "Brennic/brennic.h"
 #include "temp_files.h"
+#include "win/testing.h"
 
 namespace {
 
@@ -26,29 +27,35 @@ TEST_F(Files, OpeningErrorsGiveMinusSevenAndCreateNothing) {
   WriteBytes(existing, "/HEAD,OUDAN,3.0\n");
   std::string longPath = dir.File(std::string(260, 'a'));
   std::string missingFolder = dir.File("missing/sub/out.txt");
+  std::string unreadable = dir.File("unreadable.txt");
+  WriteBytes(unreadable, "/HEAD,OUDAN,3.0\n");
   struct Case {
     const char* what;
     std::string path;
     int mode;
+    bool closed;  // the file layer refuses it, whoever the tests run as
   } cases[] = {
-      {"missing file", dir.File("missing.txt"), 2},
-      {"folder, read", dir.Path().string(), 2},
-      {"folder, write", dir.Path().string(), 0},
-      {"folder, append", dir.Path().string(), 1},
-      {"260-byte path, read", longPath, 2},
-      {"260-byte path, write", longPath, 0},
-      {"empty path", "", 0},
-      {"folder that does not exist", missingFolder, 0},
+      {"missing file", dir.File("missing.txt"), 2, false},
+      {"folder, read", dir.Path().string(), 2, false},
+      {"folder, write", dir.Path().string(), 0, false},
+      {"folder, append", dir.Path().string(), 1, false},
+      {"260-byte path, read", longPath, 2, false},
+      {"260-byte path, write", longPath, 0, false},
+      {"empty path", "", 0, false},
+      {"folder that does not exist", missingFolder, 0, false},
+      {"unreadable file", unreadable, 2, true},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Odn_FileOpen(h, existing.c_str(), 2), 0);  // a file open before the failing call
+    win::DenyAccess(c.closed ? c.path : std::string());
     EXPECT_EQ(Odn_FileOpen(h, c.path.c_str(), c.mode), ODN_ERR_FILE) << c.what;
+    win::DenyAccess("");
     EXPECT_EQ(Odn_Read(h, ODN_FMT_OUDAN), ODN_ERR_FILE) << c.what << ": no file stays open";
   }
   EXPECT_EQ(Odn_FileOpen(h, nullptr, 0), ODN_ERR_FILE);
   std::size_t entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.Path())) entries += e.exists();
-  EXPECT_EQ(entries, 1u);  // only the file made above
+  EXPECT_EQ(entries, 2u);  // only the files made above
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 }
 
@@ -102,7 +109,9 @@ TEST_F(Files, CountingSectionsRewinds) {
     int count;
   } cases[] = {
       {ODN_FMT_K57, "/OS,1,A,0,0,0,0,1,\n/OS,1,A,0,0,0,0,3,\n/OS,2,B,,,,,,\n/OSX\n", 3},
-      {ODN_FMT_SIMA_OBS, "L00,1,x,\nL01,a\nL00\n", 2},
+      {ODN_FMT_SIMA_OBS, "L00,1,x,\nL01,a\nL00\n", 0},  // a header, but no section ends
+      // Three sections under the one file header: three, not the one "L00".
+      {ODN_FMT_SIMA_OBS, "Z00,x,\nL00,1,x,\nL01,a\nL19,\nL01,b\nL19,\nL01,c\nL19,\nL99,\n", 3},
       {ODN_FMT_SIMA_LINK, "I00,1\nI01,a\nI01,b\nI02\n", 2},
   };
   for (const Case& c : cases) {

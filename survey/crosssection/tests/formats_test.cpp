@@ -1,7 +1,9 @@
-// The four formats through the exports: round trips, the documented
-// examples, and what a reader does with damaged input.
+// The four formats through the exports: round trips, what each reader makes
+// of the keywords and records of its format, and what it does with damaged
+// input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -189,7 +191,7 @@ TEST_F(Formats, OudanRoundTripKeepsTheFieldBook) {
   EXPECT_NE(text.find("/END\r\n/EOP\r\n/EOF\r\n"), std::string::npos);
 }
 
-TEST_F(Formats, OudanExamples) {
+TEST_F(Formats, OudanReadsVersionsHeadBlocksAndSetUpKeywords) {
   const std::string head3 = "/HEAD,OUDAN,3.0\n1,12+5.5,050401,,\nC,10.0,0.0,0.5\n";
   OdnPartInfo pitch20{};
   pitch20.pitch = 20.0;
@@ -403,7 +405,7 @@ TEST_F(Formats, K57RoundTripKeepsTheProfiles) {
   EXPECT_EQ(Odn_Read(in, ODN_FMT_K57), ODN_ERR_END);
 }
 
-TEST_F(Formats, K57Examples) {
+TEST_F(Formats, K57MergesRepeatedPointsAndKeepsMemos) {
   const std::string tail = "/OE,\n/EF,\n";
   // Repeated points, early memo lines, a full memo.
   ASSERT_EQ(ReadText(ODN_FMT_K57,
@@ -511,10 +513,13 @@ TEST_F(Formats, SimaObservationRoundTripKeepsTheFieldBook) {
   OdnSyubo turn = TurnBack("HJ1", 0.5, "TP1", 2, 2.5);
   OdnSyubo after = LevelSetup("", 1.0);
   OdnSyubo offsetSetup = OffsetSetup("", 1, 1.0, 2.0);
+  // A set-up on a point that is neither known nor a TP point keeps its name.
+  OdnSyubo namedSetup = LevelSetup("No.7", 1.3);
   const std::vector<OdnPtInfo> known = {Known(1, "BM1", ODN_UNSET, 50.0, 50.0), Known(2, "C", 0.0, 50.5, 50.5)};
   const std::vector<OdnSyubo> rows = {BmBack("BM1", 1.2), setup, LevelObs("TP1", 2, 3.0, 1.0), hj, other, sub,
                                       PoleObs("TP2", 2, 1.0, -0.2), turn, after, LevelObs("TP3", 1, 1.0, 0.9),
-                                      offsetSetup, OffsetObs("TP4", 2, 1.0, 1.1)};
+                                      offsetSetup, OffsetObs("TP4", 2, 1.0, 1.1), namedSetup,
+                                      LevelObs("TP5", 1, 2.0, 1.0)};
   Add(known, rows);
   OdnPartInfo part{};
   Text(part.name, "12+5.0000");
@@ -562,10 +567,11 @@ TEST_F(Formats, SimaObservationRoundTripKeepsTheFieldBook) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("L08,2,,,2,2.0000,1.0000,,,1,\r\nL10,24,1,1.0000,1.1000,"), std::string::npos);
+  EXPECT_NE(text.find("L07,2,No.7,,1.3000,,,1,\r\n"), std::string::npos);
   EXPECT_NE(text.find("L19,\r\nL99,\r\n"), std::string::npos);
 }
 
-TEST_F(Formats, SimaObservationExamples) {
+TEST_F(Formats, SimaObservationNumbersNamedPointsAsTurningPoints) {
   // Named points become TP numbers, point 7 the HJ points; a back sight on a
   // TP point takes the HJ point that follows it before the next set-up.
   const std::string section =
@@ -639,7 +645,7 @@ TEST_F(Formats, SimaObservationWriterNumbers) {
 
 // --- SIMA connection data -------------------------------------------------
 
-TEST_F(Formats, SimaConnectionRoundTripAndExamples) {
+TEST_F(Formats, SimaConnectionRoundTripsAndRoundsAndClampsItsValues) {
   OdnKsnInfo info{};
   Text(info.name, "No. 5");
   info.value1 = 1.5;
@@ -694,26 +700,42 @@ TEST_F(Formats, SimaConnectionRoundTripAndExamples) {
 
 // --- Damaged input --------------------------------------------------------
 
-TEST_F(Formats, TruncatedSectionsKeepWhatWasRead) {
+TEST_F(Formats, DamagedSectionsKeepWhatWasRead) {
   struct Case {
     int type;
     const char* text;
+    int want;
     int rows, points, ksn;
   } cases[] = {
-      {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\nC,0,0,0\n/OSET1\nC,1.0\n/LEVEL\nA,2,,1,0,1,1,0,0\n", 2, 1, 0},
-      {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\nC,0,0,0\n/OSET1\n", 0, 1, 0},
-      {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\n", 0, 0, 0},
-      {ODN_FMT_K57, "/OS,1,A,,,,,1,\n/OD,1,1,1,1,\n/OD,2,1,1,1,\n", 0, 0, 2},
-      {ODN_FMT_SIMA_OBS, "L04,BM,5,1,\nL07,1,C,5,1,,,1,\nL09,4,1,1,1,,,,0,,\n", 3, 2, 0},
-      {ODN_FMT_SIMA_LINK, "I01,a,1,1,1,\nI02,p,1,1,\n", 0, 0, 1},
+      {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\nC,0,0,0\n/OSET1\nC,1.0\n/LEVEL\nA,2,,1,0,1,1,0,0\n", ODN_ERR_EOF, 2, 1,
+       0},
+      {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\nC,0,0,0\n/OSET1\n", ODN_ERR_EOF, 0, 1, 0},
+      {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\n", ODN_ERR_EOF, 0, 0, 0},
+      {ODN_FMT_K57, "/OS,1,A,,,,,1,\n/OD,1,1,1,1,\n/OD,2,1,1,1,\n", ODN_ERR_EOF, 0, 0, 2},
+      {ODN_FMT_SIMA_OBS, "L04,BM,5,1,\nL07,1,C,5,1,,,1,\nL09,4,1,1,1,,,,0,,\n", ODN_ERR_EOF, 3, 2, 0},
+      {ODN_FMT_SIMA_LINK, "I01,a,1,1,1,\nI02,p,1,1,\n", ODN_ERR_EOF, 0, 0, 1},
+      // A number field that holds no finite number is a format error; the
+      // points before it stay, none that is not finite is stored.
+      {ODN_FMT_K57, "/OS,1,A,,,,,1,\n/OD,1,1,1,1,\n/OD,nan,1,1,1,\n/OE,\n", ODN_ERR_FORMAT, 0, 0, 1},
+      {ODN_FMT_K57, "/OS,1,A,inf,,,,1,\n/OD,1,1,1,1,\n/OE,\n", ODN_ERR_FORMAT, 0, 0, 0},
+      {ODN_FMT_K57, "/OS,1,A,,,,,1,\n/OD,1,1,1,1,\n/OZ,0,M,1e400,0,\n/OE,\n", ODN_ERR_FORMAT, 0, 0, 1},
+      {ODN_FMT_K57, "/OS,1,A,,,,,3,\n/OD,1e400,1,1,2,\n/OE,\n/OS,1,A,,,,,1,\n/OD,1,1,1,1,\n/OE,\n", ODN_ERR_FORMAT, 0, 0,
+       1},  // a second-profile point
+      {ODN_FMT_SIMA_LINK, "I01,a,1,1,1,\nI02,p,1,1,\nI02,q,nan,1,\nI99,\n", ODN_ERR_FORMAT, 0, 0, 1},
+      {ODN_FMT_SIMA_LINK, "I01,a,1,1,1,\nI02,p,1,1,\nI02,q,1,1e400,\nI99,\n", ODN_ERR_FORMAT, 0, 0, 1},
+      {ODN_FMT_SIMA_LINK, "I01,a,-inf,1,1,\nI02,p,1,1,\nI99,\n", ODN_ERR_FORMAT, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Odn_InitSyubo(in);
     Odn_InitKsn(in);
-    EXPECT_EQ(ReadText(c.type, c.text), ODN_ERR_EOF) << c.text;
+    EXPECT_EQ(ReadText(c.type, c.text, c.type == ODN_FMT_K57 ? "in.k57" : "in.txt"), c.want) << c.text;
     EXPECT_EQ(Odn_GetSyuboCnt(in), c.rows) << c.text;
     EXPECT_EQ(Odn_GetPtInfo_Cnt(in), c.points) << c.text;
     EXPECT_EQ(Odn_GetKsn_Cnt(in), c.ksn) << c.text;
+    OdnKsnInfo info;
+    Odn_GetKsnInfo(in, &info);
+    for (double v : {info.value1, info.value2, info.value3, info.value4}) EXPECT_TRUE(std::isfinite(v)) << c.text;
+    for (const OdnKsn& p : Main(in)) EXPECT_TRUE(std::isfinite(p.distance) && std::isfinite(p.height)) << c.text;
   }
 }
 
@@ -730,13 +752,12 @@ TEST_F(Formats, OddInputReadsCleanly) {
                           "\n/JUNK\n/EOP\n",
        0},
       {ODN_FMT_OUDAN, "/HEAD,OUDAN,3.0\n1,0,,,\n" + nul + ",1,1,1\n/LEVEL\n" + cut + "," + nul + ",1,1,1,1,1,0,0\n/EOP\n", 0},
-      {ODN_FMT_K57, "/OS," + longLine + "," + cut + ",,,,,1,\n/OD," + longLine + ",1,1,1,\n/OZ,0," + longLine +
-                        ",1,1,\n/OE,\n",
-       0},
+      {ODN_FMT_K57, "/OS," + longLine + "," + cut + ",,,,,1,\n/OD,1,1,1,1,\n/OZ,0," + longLine + ",1,1,\n/OE,\n", 0},
+      {ODN_FMT_K57, "/OS,1,A,,,,,1,\n/OD," + longLine + ",1,1,1,\n/OE,\n", ODN_ERR_FORMAT},  // 10^102400: infinite
       {ODN_FMT_SIMA_OBS, "L01," + longLine + "," + longLine + ",,,,9,\nL07,1," + cut + ",1,1,,,1,\nL09," + nul +
                              ",1,1,1,1," + cut + "," + longLine + ",1,99,\nL05,1,1," + longLine + ",,\nL19,\n",
        0},
-      {ODN_FMT_SIMA_LINK, "I01," + longLine + ",1e308,-1e308,nan,\nI02," + cut + ",inf,-inf,\nI99,\n", 0},
+      {ODN_FMT_SIMA_LINK, "I01," + longLine + ",1e308,-1e308,0,\nI02," + cut + ",1e308,-1e308,\nI99,\n", 0},
       // A SIMA coordinate file: no record of these formats.
       {ODN_FMT_SIMA_OBS, "G00,01,coordinates,\nZ00,coordinate data,\nA00,\nA01,1,P1,100.0,200.0,10.0,\nA99,\n",
        ODN_ERR_EOF},

@@ -31,6 +31,19 @@ TEST(Numeric, RoundByMode) {
       {0.0, 3, 5, 0.0},             {0.0, 0, 9, 0.0},
       {0.0, 2, 10, 0.0},            {123.456, -2, 5, 123.0},  // digits clamped to 0
       {0.1234567890123456, 20, 0, 0.123456789012345},  // clamped to 15
+      // Each mode's threshold: mode m carries from a fraction of 1 - m/10 -
+      // 0.00001 of the last place (mode 9 from 0.00001), no sooner.
+      {10.999985, 0, 0, 10.0},     {10.999995, 0, 0, 11.0},
+      {10.899985, 0, 1, 10.0},     {10.899995, 0, 1, 11.0},
+      {10.799985, 0, 2, 10.0},     {10.799995, 0, 2, 11.0},
+      {10.699985, 0, 3, 10.0},     {10.699995, 0, 3, 11.0},
+      {10.599985, 0, 4, 10.0},     {10.599995, 0, 4, 11.0},
+      {10.499985, 0, 5, 10.0},     {10.499995, 0, 5, 11.0},
+      {10.399985, 0, 6, 10.0},     {10.399995, 0, 6, 11.0},
+      {10.299985, 0, 7, 10.0},     {10.299995, 0, 7, 11.0},
+      {10.199985, 0, 8, 10.0},     {10.199995, 0, 8, 11.0},
+      {10.000005, 0, 9, 10.0},     {10.000015, 0, 9, 11.0},
+      {-10.499985, 0, 5, -10.0},   {-10.499995, 0, 5, -11.0},  // magnitude, sign kept
   };
   for (const RoundCase& c : cases) {
     EXPECT_DOUBLE_EQ(Round(c.x, c.digits, c.mode), c.want) << c.x << " " << c.digits << " " << c.mode;
@@ -49,7 +62,10 @@ TEST(Numeric, RoundLeavesWhatItCannotScale) {
     EXPECT_EQ(Round(9000000000000.25, 1, 0), 9000000000000.2);
   }
   EXPECT_TRUE(std::isnan(RoundAngle(std::nan(""), 2, 5)));
-  EXPECT_EQ(RoundAngle(1e100, 2, 5), RoundAngle(1e100, 2, 5));  // defined, whatever it is
+  for (double angle : {1e100, -1e100, 1e300, 2.6e12, inf, -inf}) {  // 2.6e12 degrees: past 2^53 seconds
+    for (int unit : {0, 1, 2, 3}) EXPECT_EQ(RoundAngle(angle, unit, 5), angle) << angle << " " << unit;
+  }
+  EXPECT_EQ(RoundAngle(2.4e12, 0, 5), 2.4e12);  // still whole degrees: rounded, and exact
   EXPECT_TRUE(std::isnan(DmsToRadians(std::nan(""))));
   EXPECT_TRUE(std::isnan(DmsToRadians(inf)));
 }

@@ -41,7 +41,7 @@ std::unique_ptr<OdnStore> Reduced(const std::vector<OdnPtInfo>& known, const std
 
 const OdnPtInfo kK3 = Known(3, "K", 12.5, 100.0, 100.2);
 
-TEST(Reduction, ExamplesGiveTheirProfilesInResolutionOrder) {
+TEST(Reduction, SetUpsReduceToTheirProfilesInResolutionOrder) {
   const ReductionCase cases[] = {
       {"type-1 set-up, observation on the right",
        {kK3},

@@ -1,6 +1,8 @@
 // The exported functions of the field book, without the file formats. No
-// exception leaves an export: one that could throw (allocation) returns -1.
+// exception leaves an export: one that could throw (allocation) returns -5
+// and changes nothing.
 #include <cstring>
+#include <vector>
 
 #include "Colvane/colvane.h"
 #include "field_book.h"
@@ -18,8 +20,43 @@ int Guarded(F f) {
   try {
     return f();
   } catch (...) {
-    return -1;
+    return JDN_ERR_MEMORY;
   }
+}
+
+// The outputs of a reduction, put back when one fails part way.
+struct ReductionOutputs {
+  explicit ReductionOutputs(const FieldBook& b)
+      : outwardRows(b.outwardRows),
+        returnRows(b.returnRows),
+        outwardInf(b.outwardInf),
+        returnInf(b.returnInf),
+        groundChecked(b.groundChecked),
+        reducedConditions(b.reducedConditions) {}
+  void RestoreTo(FieldBook& b) {
+    b.outwardRows = std::move(outwardRows);
+    b.returnRows = std::move(returnRows);
+    b.outwardInf = outwardInf;
+    b.returnInf = returnInf;
+    b.groundChecked = groundChecked;
+    b.reducedConditions = reducedConditions;
+  }
+  std::vector<JdnSyubo> outwardRows, returnRows;
+  JdnSyuboInf outwardInf, returnInf;
+  bool groundChecked;
+  JdnCalJkn reducedConditions;
+};
+
+int Reduce(bool distribute, int (*reduce)(bool, int, int, int), int sectionId, int direction, int resurvey) {
+  return Guarded([&] {
+    ReductionOutputs saved(Book());
+    try {
+      return reduce(distribute, sectionId, direction, resurvey);
+    } catch (...) {
+      saved.RestoreTo(Book());
+      throw;
+    }
+  });
 }
 
 template <typename F>
@@ -215,11 +252,11 @@ SUITE_EXPORT int Jdn_GetSokLst(int listIndex, int* sectionId, int* direction, in
 }
 
 SUITE_EXPORT int Jdn_CalcSyuboAll(int distribute) {
-  return Guarded([&] { return ReduceAll(distribute != 0); });
+  return Reduce(distribute != 0, [](bool d, int, int, int) { return ReduceAll(d); }, 0, 0, 0);
 }
 
 SUITE_EXPORT int Jdn_CalcSyubo(int distribute, int sectionId, int direction, int resurvey) {
-  return Guarded([&] { return ReduceList(distribute != 0, sectionId, direction, resurvey); });
+  return Reduce(distribute != 0, ReduceList, sectionId, direction, resurvey);
 }
 
 SUITE_EXPORT int Jdn_InitSyubo(void) {
@@ -257,7 +294,13 @@ SUITE_EXPORT void Jdn_Kaihou(int on) { Book().closure = on != 0 ? 'H' : 'O'; }
 
 SUITE_EXPORT int Jdn_CalcSeika(void) {
   return Guarded([] {
-    BuildResults();
+    std::vector<JdnSeika> saved = Book().results;
+    try {
+      BuildResults();
+    } catch (...) {
+      Book().results = std::move(saved);
+      throw;
+    }
     return 0;
   });
 }

@@ -4,6 +4,7 @@
 
 #include "numeric.h"
 #include "survey/text.h"
+#include "win/cp932.h"
 
 namespace colvane {
 
@@ -37,18 +38,22 @@ std::string TrimName(std::string_view name) {
   return std::string(name.substr(0, end));
 }
 
+std::string StoredName(std::string_view name) { return TrimName(cp932::Cut(TrimName(name), kNameBytes)); }
+
 bool FindBenchMark(std::string_view name, double& height) {
-  auto it = book.benchMarkIndex.find(TrimName(name));
+  auto it = book.benchMarkIndex.find(StoredName(name));
   if (it == book.benchMarkIndex.end()) return false;
   height = book.benchMarks[it->second].height;
   return true;
 }
 
 bool AddBenchMark(std::string_view name, double height) {
-  std::string key = TrimName(name);
+  std::string key = StoredName(name);
   if (book.benchMarkIndex.count(key) != 0) return false;
-  book.benchMarks.push_back({key, height});
-  book.benchMarkIndex.emplace(std::move(key), book.benchMarks.size() - 1);
+  book.benchMarks.reserve(book.benchMarks.size() + 1);  // the push_back below cannot throw
+  BenchMark mark{key, height};
+  book.benchMarkIndex.emplace(std::move(key), book.benchMarks.size());
+  book.benchMarks.push_back(std::move(mark));
   return true;
 }
 
@@ -59,7 +64,7 @@ void ClearBenchMarks() {
 
 bool AddSection(int kind, std::string_view start, std::string_view end, int& id) {
   if (book.sections.size() >= kMaxSections) return false;
-  book.sections.push_back({book.nextSectionId, kind, TrimName(start), TrimName(end)});
+  book.sections.push_back({book.nextSectionId, kind, StoredName(start), StoredName(end)});
   id = book.nextSectionId++;
   return true;
 }
@@ -244,13 +249,36 @@ bool MergeSections() {
   int kind = 2;
   if (!start.empty() && !end.empty()) kind = start == end ? 1 : 0;
 
-  ClearSections();
-  ClearLists();
-  int id = 0;
-  AddSection(kind, start, end, id);
-  book.lists.push_back({id, 1, 0, std::move(outward)});
-  book.lists.push_back({id, 0, 0, std::move(back)});
+  // Everything is made before the stores change, so a throw changes nothing.
+  std::vector<Section> sections{{1, kind, start, end}};
+  std::vector<ObsList> lists;
+  lists.reserve(2);
+  lists.push_back({1, 1, 0, std::move(outward)});
+  lists.push_back({1, 0, 0, std::move(back)});
+  book.sections = std::move(sections);
+  book.nextSectionId = 2;
+  book.lists = std::move(lists);
+  book.current = -1;
   return true;
+}
+
+Appended::Appended()
+    : benchMarks_(book.benchMarks.size()),
+      sections_(book.sections.size()),
+      lists_(book.lists.size()),
+      nextSectionId_(book.nextSectionId),
+      current_(book.current) {}
+
+Appended::~Appended() {
+  if (keep_) return;
+  while (book.benchMarks.size() > benchMarks_) {
+    book.benchMarkIndex.erase(book.benchMarks.back().name);
+    book.benchMarks.pop_back();
+  }
+  while (book.sections.size() > sections_) book.sections.pop_back();
+  while (book.lists.size() > lists_) book.lists.pop_back();
+  book.nextSectionId = nextSectionId_;
+  book.current = current_;
 }
 
 }  // namespace colvane

@@ -15,6 +15,10 @@ namespace colvane {
 
 constexpr int kMaxSections = 99;
 
+// The bytes of text a name keeps: bench marks, section ends, point names and
+// remarks, as the run summaries (JdnSyuboInf) and the readers hold them.
+constexpr std::size_t kNameBytes = 16;
+
 struct BenchMark {
   std::string name;
   double height;
@@ -68,12 +72,17 @@ FieldBook& Book();
 // Text up to its first NUL with trailing white space removed.
 std::string TrimName(std::string_view name);
 
-// Bench marks, by trimmed name.
+// A bench mark or section end name as the stores keep it: trimmed, cut at a
+// character to kNameBytes and trimmed again, so that it fits every record
+// field a name is copied into.
+std::string StoredName(std::string_view name);
+
+// Bench marks, by stored name. Adding changes nothing when it throws.
 bool FindBenchMark(std::string_view name, double& height);
 bool AddBenchMark(std::string_view name, double height);  // false when present
 void ClearBenchMarks();
 
-// Sections: false when 99 exist (nothing changes).
+// Sections, with stored names: false when 99 exist (nothing changes).
 bool AddSection(int kind, std::string_view start, std::string_view end, int& id);
 const Section* FindSection(int id);
 void ClearSections();
@@ -115,7 +124,29 @@ bool HasBothDirections(int sectionId);
 bool HasResurveyList(int sectionId, int direction);
 void MarkResurvey(int sectionId, int direction);
 
-// Merges all sections into one; false when there are none.
+// Merges all sections into one; false when there are none. Changes nothing
+// when it throws.
 bool MergeSections();
+
+// Undoes what a change of several steps appended to the stores when it
+// throws before Keep: bench marks, sections and observation lists added
+// since it was made go again, the next section id and the current list are
+// put back. Never throws.
+class Appended {
+ public:
+  Appended();
+  ~Appended();
+  Appended(const Appended&) = delete;
+  Appended& operator=(const Appended&) = delete;
+  void Keep() { keep_ = true; }
+
+ private:
+  std::size_t benchMarks_;
+  std::size_t sections_;
+  std::size_t lists_;
+  int nextSectionId_;
+  int current_;
+  bool keep_ = false;
+};
 
 }  // namespace colvane

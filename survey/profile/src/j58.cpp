@@ -34,6 +34,7 @@ struct Parser {
   Run run = Run::None;
   int sectionId = 0;
   bool sectionMissing = false;  // the last header's section could not be added
+  bool sawBlock = false;        // a header or marker line of the format was read
   std::string startName;
   double startDistance = 0.0;
   std::string endName;
@@ -66,7 +67,6 @@ int Header() {
   CopyText(info.routeName, FieldAt(l1, 1), kNameBytes);
   info.j03Number1 = LeadingInteger(FieldAt(l1, 2));
   info.j03Number2 = info.j03Number1;
-  Book().info = info;
 
   parser.startName = Name(FieldAt(l2, 0));
   const double startHeight = LeadingNumber(FieldAt(l2, 1));
@@ -79,16 +79,20 @@ int Header() {
     kind = 1;
   else if (parser.endName.empty())
     kind = 2;
+  Appended appended;  // all of the header's stores, or none of them
   AddBenchMark(parser.startName, startHeight);
   if (kind == 0) AddBenchMark(parser.endName, endHeight);
   int id = 0;
-  parser.sectionMissing = !AddSection(kind, parser.startName, parser.endName, id);
-  if (parser.sectionMissing) {
+  const bool missing = !AddSection(kind, parser.startName, parser.endName, id);
+  if (!missing && parser.run != Run::None) OpenList(id, parser.run == Run::Outward ? 1 : 0, 0);
+  appended.Keep();
+  Book().info = info;
+  parser.sectionMissing = missing;
+  if (missing) {
     parser.run = Run::None;
     return -1;
   }
   parser.sectionId = id;
-  if (parser.run != Run::None) OpenList(id, parser.run == Run::Outward ? 1 : 0, 0);
   return 0;
 }
 
@@ -134,7 +138,7 @@ void SetMain(JdnSokDat& r, int& mainPoint, std::string_view flag) {
 }
 
 // A levelling line: [direction], name, reading, stake, distance, ...
-JdnSokDat LevelRecord(const std::vector<std::string_view>& f) {
+JdnSokDat LevelRecord(const survey::Fields& f) {
   JdnSokDat r = NewRecord(0);
   CopyText(r.name, FieldAt(f, 1), kNameBytes);
   r.u.lv.reading = LeadingNumber(FieldAt(f, 2));
@@ -169,7 +173,7 @@ int LevelSight() {
 
 // Line 1 of a total-station block: [direction], name, target height, stake,
 // horizontal angle, slope distance, vertical angle, distance.
-JdnSokDat StationRecord(const std::vector<std::string_view>& f) {
+JdnSokDat StationRecord(const survey::Fields& f) {
   JdnSokDat r = NewRecord(1);
   CopyText(r.name, FieldAt(f, 1), kNameBytes);
   r.u.ts.targetHeight = LeadingNumber(FieldAt(f, 2));
@@ -252,18 +256,31 @@ int Marker(std::string_view line) {
     parser.state = State::StationSetup;
   } else if (first == "/JTSIJYUN") {
     parser.state = State::StationSight;
+  } else {
+    return 0;
   }
+  parser.sawBlock = true;
   return 0;
 }
 
 int PutLine(std::string_view line) {
   if (parser.state == State::Waiting) return Marker(line);
-  parser.saved[parser.lineCount++] = std::string(line);
-  if (parser.lineCount < BlockLines(parser.state)) return 0;
+  parser.saved[parser.lineCount] = std::string(line);
+  if (parser.lineCount + 1 < BlockLines(parser.state)) {
+    ++parser.lineCount;
+    return 0;
+  }
   const State block = parser.state;
+  const int count = parser.lineCount;
   parser.state = State::Waiting;
   parser.lineCount = 0;
-  return Complete(block);
+  try {
+    return Complete(block);
+  } catch (...) {  // out of memory: the block stays open, so the line can be given again
+    parser.state = block;
+    parser.lineCount = count;
+    throw;
+  }
 }
 
 int EndLines() {
@@ -284,6 +301,7 @@ SUITE_EXPORT int Jdn_PutJ58Stt(void) {
   parser.run = Run::None;
   parser.version = 0;
   parser.sectionMissing = false;
+  parser.sawBlock = false;
   return 0;
 }
 
@@ -292,7 +310,7 @@ SUITE_EXPORT int Jdn_PutJ58(const char* line) {
   try {
     return PutLine(line);
   } catch (...) {
-    return -1;
+    return JDN_ERR_MEMORY;
   }
 }
 
@@ -306,9 +324,22 @@ SUITE_EXPORT int Jdn_RedJ58(const char* path) {
   if (file == nullptr) return -2;
   int result;
   try {
-    result = ForEachLine(file, PutLine);
+    FieldBook saved = Book();  // put back when an allocation fails part way
+    try {
+      bool lines = false;
+      result = ForEachLine(file, [&](std::string_view line) {
+        lines = true;
+        return PutLine(line);
+      });
+      // Lines but no J58 block in them (a coordinate file, say): nothing was
+      // stored, and the caller can tell it from a good file.
+      if (result == 0 && lines && !parser.sawBlock) result = -2;
+    } catch (...) {
+      Book() = std::move(saved);
+      throw;
+    }
   } catch (...) {
-    result = -1;
+    result = JDN_ERR_MEMORY;
   }
   std::fclose(file);
   EndLines();

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Colvane/colvane.h"
+#include "field_book.h"
 #include "sima.h"
 #include "text_io.h"
 #include "win/files.h"
@@ -13,6 +14,8 @@ namespace {
 bool IsJ(char kind) { return kind == 'J' || kind == 'j'; }
 bool IsH(char kind) { return kind == 'H' || kind == 'h'; }
 
+// -2 also for a file whose lines hold no record of the kind (a coordinate
+// file, say): it stores nothing, and the caller can tell it from a good one.
 int Read(char kind, const char* path) {
   if (path == nullptr || !win::FileExists(path)) return -3;
   if (!win::FileReadable(path)) return -4;
@@ -21,22 +24,32 @@ int Read(char kind, const char* path) {
   if (file == nullptr) return -2;
   int result = 0;
   try {
-    if (IsJ(kind)) {
-      StartJRead();
-      ForEachLine(file, [](std::string_view line) {
-        ReadJLine(line);
-        return 0;
-      });
-      result = EndJRead();
-    } else {
-      ForEachLine(file, [](std::string_view line) {
-        ReadHLine(line);
-        return 0;
-      });
+    FieldBook saved = Book();  // put back when an allocation fails part way
+    try {
+      bool lines = false, records = false;
+      if (IsJ(kind)) {
+        StartJRead();
+        ForEachLine(file, [&](std::string_view line) {
+          lines = true;
+          records = ReadJLine(line) != -1 || records;
+          return 0;
+        });
+        result = EndJRead();
+      } else {
+        ForEachLine(file, [&](std::string_view line) {
+          lines = true;
+          records = ReadHLine(line) || records;
+          return 0;
+        });
+      }
+      if (lines && !records) result = -2;
+    } catch (...) {
+      EndJRead();
+      Book() = std::move(saved);
+      throw;
     }
   } catch (...) {
-    EndJRead();
-    result = -2;
+    result = JDN_ERR_MEMORY;
   }
   std::fclose(file);
   return result;
@@ -83,7 +96,7 @@ SUITE_EXPORT int Jdn_PutJ59Stt(void) {
   try {
     StartJRead();
   } catch (...) {
-    return -1;
+    return JDN_ERR_MEMORY;
   }
   Variants().readJ59 = true;
   return 0;
@@ -94,7 +107,7 @@ SUITE_EXPORT int Jdn_PutJ59(const char* line) {
   try {
     return ReadJLine(line);
   } catch (...) {
-    return -1;
+    return JDN_ERR_MEMORY;
   }
 }
 

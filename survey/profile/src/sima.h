@@ -29,8 +29,9 @@ int EndJRead();
 // Appends the whole field book as J records; false when a write fails.
 bool WriteJ(std::FILE* file, int number);
 
-// Reading and writing H records.
-void ReadHLine(std::string_view line);
+// Reading and writing H records. ReadHLine: false for a line that is no H
+// record (H00, H01, H99).
+bool ReadHLine(std::string_view line);
 bool WriteH(std::FILE* file, int number);
 
 }  // namespace colvane

@@ -17,8 +17,8 @@ namespace {
 double Optional(std::string_view field) { return field.empty() ? kUnset : survey::LeadingNumber(field); }
 }  // namespace
 
-void ReadHLine(std::string_view line) {
-  const std::vector<std::string_view> f = survey::SplitFields(line);
+bool ReadHLine(std::string_view line) {
+  const survey::Fields f = survey::SplitFields(line);
   const std::string_view code = FieldAt(f, 0);
   if (code == "H00") {
     CopyText(Book().info.routeName, FieldAt(f, 2), kNameBytes);
@@ -33,6 +33,7 @@ void ReadHLine(std::string_view line) {
     r.mainPoint = plus ? 0 : 1;
     Book().results.push_back(StoredResult(r));
   }
+  return code == "H00" || code == "H01" || code == "H99";
 }
 
 bool WriteH(std::FILE* file, int number) {

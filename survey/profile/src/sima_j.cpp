@@ -19,7 +19,7 @@ using survey::Format;
 using survey::LeadingInteger;
 using survey::LeadingNumber;
 using survey::SplitFields;
-using Fields = std::vector<std::string_view>;
+using survey::Fields;
 
 namespace {
 
@@ -119,6 +119,7 @@ std::string J04BenchMark(std::string_view name, std::string_view height) {
 // false when the section could not be added.
 bool ReadSection(const Fields& f) {
   const int number = LeadingInteger(FieldAt(f, 1));
+  Appended appended;  // the record's bench marks and section, or none of them
   const std::string start = J04BenchMark(FieldAt(f, 4), FieldAt(f, 5));
   const std::string end = J04BenchMark(FieldAt(f, 6), FieldAt(f, 7));
   int kind = 0;
@@ -131,6 +132,7 @@ bool ReadSection(const Fields& f) {
   int id = 0;
   const bool added = AddSection(kind, start, end, id);
   reader.map.push_back({added ? id : 0, number, 0, 0});
+  appended.Keep();
   if (!added) reader.missing = true;
   return added;
 }
@@ -147,6 +149,7 @@ void SelectList(const Fields& f, int direction) {
       return;
     }
     unsigned char& mark = direction == 1 ? it->outwardMark : it->returnMark;
+    Book().lists.reserve(Book().lists.size() + 1);  // nothing below throws
     if (flag == 2) {
       MarkResurvey(it->sectionId, direction);
       mark = 1;

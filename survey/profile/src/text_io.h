@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "field_book.h"
 #include "survey/record_fields.h"
 #include "survey/text.h"
 #include "win/cp932.h"
 
 namespace colvane {
 
-// Names, remarks and the third J01 text keep 16 bytes of text; the first two
-// J01 texts 12.
-constexpr std::size_t kNameBytes = 16;
+// Names, remarks and the third J01 text keep 16 bytes of text (kNameBytes);
+// the first two J01 texts 12.
 constexpr std::size_t kJ01TextBytes = 12;
 
 // Stores at most `limit` bytes of `text` in `field`, cut at a character.

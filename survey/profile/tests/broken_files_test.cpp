@@ -50,24 +50,49 @@ TEST_F(BrokenFiles, LongLinesNulBytesAndSplitCharacters) {
   Jdn_CalcSeika();
 }
 
-TEST_F(BrokenFiles, ACoordinateFileOfAnotherKind) {
-  const char* text =
-      "G00,01,座標,\r\n"
-      "Z00,座標ﾃﾞｰﾀ,\r\n"
-      "A00,\r\n"
-      "A01,1,P1,1000.000,2000.000,10.000,\r\n"
-      "A01,2,P2,1010.000,2005.000,11.000,\r\n"
-      "A99,\r\n";
-  const std::string path = WriteFile("coords.sim", text);
-  EXPECT_EQ(Jdn_RedSima('J', path.c_str()), 0);
-  EXPECT_EQ(Jdn_RedSima('H', path.c_str()), 0);
-  EXPECT_EQ(Jdn_RedJ58(path.c_str()), 0);
-  int bm = 0, sections = 0, lists = 0, results = 0, flagged = 0;
-  Jdn_GetBM_Cnt(&bm);
-  Jdn_GetKukanCnt(&sections);
-  Jdn_GetSokLstCnt(&lists);
-  Jdn_GetSeikaCnt(&results, &flagged);
-  EXPECT_EQ(bm + sections + lists + results, 0);
+TEST_F(BrokenFiles, AFileOfAnotherKindIsToldFromAGoodOne) {
+  const std::string coordinates = WriteFile("coords.sim",
+                                            "G00,01,座標,\r\n"
+                                            "Z00,座標ﾃﾞｰﾀ,\r\n"
+                                            "A00,\r\n"
+                                            "A01,1,P1,1000.000,2000.000,10.000,\r\n"
+                                            "A01,2,P2,1010.000,2005.000,11.000,\r\n"
+                                            "A99,\r\n");
+  const std::string blank = WriteFile("blank.txt", "\r\n  \r\n");
+  const std::string empty = WriteFile("empty.txt", "");
+  const std::string j = WriteFile("end.j", "J99,\r\n");
+  const std::string h = WriteFile("end.h", "H99,\r\n");
+  const std::string j58 = WriteFile("head.j58", "/JLKIKAI\r\n");
+  struct Case {
+    const char* what;
+    int (*read)(const std::string&);
+    const std::string& path;
+    int want;
+  } cases[] = {
+      // Lines, but not one record of the reader's format: nothing stored, -2.
+      {"J, coordinates", [](const std::string& p) { return Jdn_RedSima('J', p.c_str()); }, coordinates, -2},
+      {"H, coordinates", [](const std::string& p) { return Jdn_RedSima('H', p.c_str()); }, coordinates, -2},
+      {"J59, coordinates", [](const std::string& p) { return Jdn_RedJ59(p.c_str()); }, coordinates, -2},
+      {"J58, coordinates", [](const std::string& p) { return Jdn_RedJ58(p.c_str()); }, coordinates, -2},
+      {"J, blank lines", [](const std::string& p) { return Jdn_RedSima('J', p.c_str()); }, blank, -2},
+      {"J58, blank lines", [](const std::string& p) { return Jdn_RedJ58(p.c_str()); }, blank, -2},
+      // A record of the format, or no line at all, is no error.
+      {"J, empty", [](const std::string& p) { return Jdn_RedSima('J', p.c_str()); }, empty, 0},
+      {"J58, empty", [](const std::string& p) { return Jdn_RedJ58(p.c_str()); }, empty, 0},
+      {"J, end record", [](const std::string& p) { return Jdn_RedSima('J', p.c_str()); }, j, 0},
+      {"H, end record", [](const std::string& p) { return Jdn_RedSima('H', p.c_str()); }, h, 0},
+      {"J58, a marker", [](const std::string& p) { return Jdn_RedJ58(p.c_str()); }, j58, 0},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    EXPECT_EQ(c.read(c.path), c.want) << c.what;
+    int bm = 0, sections = 0, lists = 0, results = 0, flagged = 0;
+    Jdn_GetBM_Cnt(&bm);
+    Jdn_GetKukanCnt(&sections);
+    Jdn_GetSokLstCnt(&lists);
+    Jdn_GetSeikaCnt(&results, &flagged);
+    EXPECT_EQ(bm + sections + lists + results, 0) << c.what;
+  }
   Jdn_PutJ59Stt();
   EXPECT_EQ(Jdn_PutJ59("A01,1,P1,1000.000,2000.000,10.000,"), -1);
   Jdn_PutJ59End();

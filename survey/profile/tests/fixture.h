@@ -38,11 +38,27 @@ class FieldBookTest : public ::testing::Test {
   }
 };
 
-// A file in this test program's own temporary folder.
+// This test program's own temporary folder, removed when the program ends.
+class TempFolder {
+ public:
+  TempFolder()
+      : path_(std::filesystem::temp_directory_path() / ("colvane_tests_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A file in that folder.
 inline std::string TempPath(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("colvane_tests_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
+  static const TempFolder folder;
+  return (folder.Path() / name).string();
 }
 
 inline std::string WriteFile(const std::string& name, const std::string& bytes) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "win/testing.h"
 
 namespace colvane_test {
 namespace {
@@ -182,10 +183,10 @@ TEST_F(J58, FilesThatCannotBeRead) {
   EXPECT_EQ(Jdn_RedJ58(TempPath("missing.txt").c_str()), -1);
   EXPECT_EQ(Jdn_RedJ58(nullptr), -1);
   EXPECT_EQ(Jdn_PutJ58(nullptr), -1);
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   const std::string path = WriteFile("locked.txt", kLevelling);
-  std::filesystem::permissions(path, std::filesystem::perms::none);
+  win::DenyAccess(path);  // unreadable, whoever the tests run as
   EXPECT_EQ(Jdn_RedJ58(path.c_str()), -3);
+  win::DenyAccess("");
 }
 
 }  // namespace

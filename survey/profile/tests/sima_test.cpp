@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "win/testing.h"
 
 namespace colvane_test {
 namespace {
@@ -342,9 +343,10 @@ TEST_F(Sima, FileErrors) {
   EXPECT_EQ(Jdn_WrtSima('X', 1, file.c_str()), -1);
   EXPECT_EQ(Jdn_WrtSima('J', 1, TempPath("").c_str()), -2);  // a folder
   EXPECT_EQ(Jdn_WrtSima('H', 1, nullptr), -2);
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  std::filesystem::permissions(file, std::filesystem::perms::none);
+  win::DenyAccess(file);  // unreadable, whoever the tests run as
   EXPECT_EQ(Jdn_RedSima('J', file.c_str()), -4);
+  EXPECT_EQ(Jdn_RedJ59(file.c_str()), -4);
+  win::DenyAccess("");
 }
 
 TEST_F(Sima, ResultsWrittenAndReadBack) {

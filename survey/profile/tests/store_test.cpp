@@ -36,6 +36,42 @@ TEST_F(Stores, BenchMarksAreTrimmedAndUnique) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(Stores, NamesAreCutToTheirRecordField) {
+  // Every name fits the 17 bytes of a record field (JdnSyuboInf) with its NUL.
+  struct Case {
+    const char* given;
+    const char* stored;
+  } cases[] = {
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+      {"基準点基準点基準点", "基準点基準点基準"},            // 18 bytes: 16 of whole characters
+      {"ABCDEFGHIJKLMNO基準", "ABCDEFGHIJKLMNO"},           // the cut falls inside 基
+      {"ABCDEFGHIJKLMNO PQR  ", "ABCDEFGHIJKLMNO"},         // no blank left at the cut
+      {"BM1", "BM1"},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    double h = 1.5;
+    ASSERT_EQ(Jdn_AddBM_High(c.given, &h), 0) << c.given;
+    EXPECT_EQ(Jdn_AddBM_High(c.stored, &h), -1) << c.given;  // the same bench mark
+    char name[18];
+    std::memset(name, 'x', sizeof name);
+    ASSERT_EQ(Jdn_GetBM(0, name, &h), 0);
+    EXPECT_STREQ(name, c.stored);
+    EXPECT_EQ(name[17], 'x') << c.given << ": past the field";
+    EXPECT_EQ(Jdn_GetBM_High(c.given, &h), 0) << c.given;
+    int id = 0, kind = 0;
+    ASSERT_EQ(Jdn_AddKukan(0, c.given, c.given, &id), 0);
+    char start[18], end[18];
+    std::memset(start, 'x', sizeof start);
+    std::memset(end, 'x', sizeof end);
+    ASSERT_EQ(Jdn_GetKukan(0, &id, &kind, start, end), 0);
+    EXPECT_STREQ(start, c.stored);
+    EXPECT_STREQ(end, c.stored);
+    EXPECT_EQ(start[17], 'x');
+    EXPECT_EQ(end[17], 'x');
+  }
+}
+
 TEST_F(Stores, DefaultsAndCopies) {
   JdnCalJkn jkn;
   std::memset(&jkn, 0x55, sizeof jkn);

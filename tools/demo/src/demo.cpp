@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
-#include "Halpric/dm_ext.h"
+#include "Gelvar/testing.h"
 #include "Rastel/button.h"
-#include "dmcommand/basin_ids.h"
+#include "Rastel/testing.h"
+#include "basin/ids.h"
+#include "host/drawing_view_dm.h"
 #include "host/session.h"
 #include "win/cp932.h"
 
@@ -33,72 +35,15 @@ constexpr char kProName[] = "DM枡";
 // Texts of the system are CP932; the terminal reads UTF-8.
 void Say(const std::string& line) { std::cout << cp932::ToUtf8(line) << '\n'; }
 
-std::string Num(double v) {
-  std::ostringstream out;
-  out.precision(10);
-  out << (std::abs(v) < 5e-11 ? 0.0 : v);
-  return out.str();
-}
-
-std::string Pt(const PT& p) { return "(" + Num(p.x) + ", " + Num(p.y) + ")"; }
-
-std::string Points(UMBRELELM& e) {
-  std::string out;
-  if (e.Code() == DELMCODE_LN) {
-    LN l;
-    e.GetLn(0, l);
-    return Pt(l.sp) + " - " + Pt(l.ep);
-  }
-  POLY p;
-  if (e.GetPoly(0, p)) {
-    for (int i = 0; i < p.GetNo(); ++i) out += (i ? " - " : "") + Pt(p[i]);
-    return out;
-  }
-  UMBRELSTR s;
-  if (e.GetGStr(0, s)) return Pt(s.org) + " \"" + s.text + "\"";
-  return out;
-}
-
-std::string KindName(int code) {
-  switch (code) {
-    case DELMCODE_SUB: return "group";
-    case DELMCODE_LN: return "line";
-    case DELMCODE_PLN: return "polyline";
-    case DELMCODE_STR: return "text";
-    default: return "kind " + std::to_string(code);
-  }
-}
-
-std::vector<ULONG> Children(UMBREL* u, ULONG no, WORD kind) {
-  std::vector<ULONG> out;
-  std::unique_ptr<UMBRELOBJ> obj(u->CreateObj(UMBRELOBJ_DATA{kind, no, UMBREL_NONE}, 0));
-  if (!obj) return out;
-  while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
-  return out;
+// The current division's elements with their DM records, indented.
+void ListElements(UMBREL* u) {
+  std::istringstream lines(host::Print(host::ViewDrawing(u, {host::DmRecordReader()}).Elements(), "  "));
+  for (std::string line; std::getline(lines, line);) Say(line);
 }
 
 ULONG CurrentDivision(UMBREL* u) {
   UMBRELROOT root(u);
   return root.GetCurDivisionNo();
-}
-
-void ListElements(UMBREL* u, const std::vector<ULONG>& numbers, const std::string& indent) {
-  for (ULONG no : numbers) {
-    std::unique_ptr<UMBRELELM> e(CreateElmObj(u, no));
-    if (!e) continue;
-    Say(indent + "#" + std::to_string(no) + " " + KindName(e->Code()) + "  " + Points(*e));
-    CDMElementRec rec;
-    if (e->Code() != DELMCODE_SUB && GetDM_ExtElm(u, e.get(), &rec, 0) == 1) {
-      Say(indent + "    DM record: type " + std::to_string(rec.type) + ", classification code " +
-          std::to_string(rec.classCode) + ", figure division " + std::to_string(rec.figureDiv) + ", accuracy " +
-          std::to_string(rec.accuracy) + ", area class " + std::to_string(rec.areaClass) + ", information class " +
-          std::to_string(rec.infoClass));
-    }
-    if (e->Code() == DELMCODE_SUB) {
-      Say(indent + "    generated group: " + std::string((e->GetRec()->flags & UMBRELELM_GENGRP) ? "yes" : "no"));
-      ListElements(u, Children(u, no, UMBRELOBJ_ELEMENT), indent + "    ");
-    }
-  }
 }
 
 ULONG AddText(UMBREL* u, const PT& at, const char* text) {
@@ -139,7 +84,7 @@ bool Run(const fs::path& out, const std::string& plugin) {
   fs::path before = out / "before.svg", after = out / "after.svg";
   if (!s.WriteSvg(before.string())) return Fail("cannot write " + before.string());
   Say("The drawing before:");
-  ListElements(s.Drawing(), Children(s.Drawing(), CurrentDivision(s.Drawing()), UMBRELOBJ_DIVISION), "  ");
+  ListElements(s.Drawing());
 
   if (!s.LoadPlugin(plugin)) return Fail("cannot load " + plugin);
   s.SetCommand(kProName);
@@ -175,7 +120,7 @@ bool Run(const fs::path& out, const std::string& plugin) {
   Say("Placement point (20, 0) typed.");
   Say("");
   Say("The drawing after (the edge and the ditch cut along the box, the box in one new group):");
-  ListElements(s.Drawing(), Children(s.Drawing(), CurrentDivision(s.Drawing()), UMBRELOBJ_DIVISION), "  ");
+  ListElements(s.Drawing());
   Say("");
   for (const KUndoStep& step : s.UndoSteps()) {
     Say("Undo step " + std::to_string(step.number) + ": \"" + step.title + "\"");

@@ -6,7 +6,7 @@
 // the condition INI access, the prompt texts and the shared geometry helpers.
 //
 // A plug-in supplies:
-//  1. Its description, one constant command::PluginSpec (plugin_entry.h):
+//  1. Its description, one constant command::PluginDescription (plugin_entry.h):
 //     the help-context table, the command-function factory and whether
 //     SCREENEDIT records the sub-command number.
 //  2. Its command function: a CPlugInGcsrFunc constructed with the command

@@ -2,7 +2,7 @@
 // (extension-module start-up and the resource instance), the three exports
 // SCREENEDIT, ___KORVAHELP_NUM and ___KORVAHELP_CONTEXT, and the help-context
 // table behind the two help exports. The skeleton defines all of them; a
-// plug-in only describes itself with one PluginSpec (below).
+// plug-in only describes itself with one PluginDescription (below).
 #pragma once
 
 #include <span>
@@ -29,11 +29,11 @@ struct HelpEntry {
 // static objects are constructed):
 //
 //   constexpr command::HelpEntry kHelp[] = {{0, "Dastrel.dll", 0, "要素結合ｺﾏﾝﾄﾞ-ﾒｲﾝﾍﾙﾌﾟ"}};
-//   constinit const command::PluginSpec command::kPluginSpec = {
+//   constinit const command::PluginDescription command::kPluginDescription = {
 //       .help = kHelp,
 //       .newFunction = &command::NewFunction<CCombineGcsrFunc>,
 //   };
-struct PluginSpec {
+struct PluginDescription {
   // The help-context table, entry 0 first; SCREENEDIT pushes entry 0.
   std::span<const HelpEntry> help;
   // Allocates the command function of one run (the caller owns it); may
@@ -44,7 +44,7 @@ struct PluginSpec {
   bool recordSubCmdNo = false;
 };
 
-extern const PluginSpec kPluginSpec;
+extern const PluginDescription kPluginDescription;
 
 // newFunction for a command-function class constructed with the command data.
 template <class Function>
@@ -60,7 +60,7 @@ CKCadGcsrFunc* NewFunction(KCmdData* cmd) {
 extern HINSTANCE g_hResourceInstance;
 
 // The sub-command number of the menu command that started the last run, when
-// the plug-in records it (PluginSpec::recordSubCmdNo); 0 otherwise.
+// the plug-in records it (PluginDescription::recordSubCmdNo); 0 otherwise.
 extern int g_nSubCmdNo;
 
 // The mode a page opens in whose saved mode setting is `savedMode`: when
@@ -70,7 +70,7 @@ extern int g_nSubCmdNo;
 int SubCmdStartMode(int savedMode);
 
 // Builds the command function and the graphic cursor of one run: the
-// function from PluginSpec::newFunction, a CKCadGcsr on the command's
+// function from PluginDescription::newFunction, a CKCadGcsr on the command's
 // document that owns it, and SetMode(0, 1000) on the cursor. NULL, with
 // nothing left behind, when either cannot be made or the cursor refuses its
 // mode (the cursor is deleted, and the function with it). The caller owns

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command/command_plugin.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
 #include "probe_ids.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "command/command_plugin.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
 #include "probe_hooks.h"
 
@@ -58,7 +59,7 @@ constexpr command::HelpEntry kHelp[] = {{0, "SkeletonReviseProbe.dll", 0, "ç·šä¿
 
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CReviseGcsrFunc>,
     .recordSubCmdNo = true,

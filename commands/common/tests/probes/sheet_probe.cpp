@@ -10,6 +10,7 @@
 #include <string>
 
 #include "command/command_plugin.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
 #include "probe_hooks.h"
 
@@ -170,7 +171,7 @@ constexpr command::HelpEntry kHelp[] = {{0, "SkeletonSheetProbe.dll", 0, "ｼｰ
 
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CProbeGcsrFunc>,
 };

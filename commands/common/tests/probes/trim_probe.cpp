@@ -61,7 +61,7 @@ constexpr command::HelpEntry kHelp[] = {{0, "SkeletonTrimProbe.dll", 0, "ﾄﾘ�
 
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CTrimGcsrFunc>,
 };

@@ -8,8 +8,8 @@ namespace {
 const char* const kReferenceItems[] = {"1：左上", "2：左下", "3：右上", "4：右下", "5：中央"};
 constexpr int kTypeButtonSize = 54;  // pixels
 
-DmPageSpec BasinPageSpec() {
-  DmPageSpec setup;
+DmPageSetup BasinPageSetup() {
+  DmPageSetup setup;
   setup.codeListButton = ulvane::kCodeListButton;
   setup.codeListMenu = ulvane::kCodeListMenu;
   setup.kubunMenu = ulvane::kKubunMenu;
@@ -47,7 +47,7 @@ BEGIN_MESSAGE_MAP(CDmBasinPage, CDmBasePage)
 END_MESSAGE_MAP()
 
 CDmBasinPage::CDmBasinPage(CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag)
-    : CDmBasePage(basin::kDialog, sheet, codeList, codeListFlag, BasinPageSpec()) {
+    : CDmBasePage(basin::kDialog, sheet, codeList, codeListFlag, BasinPageSetup()) {
   AddCtxHelp(basin::kPlaceX, MakeXInputHelp("配意位置"));
   AddCtxHelp(basin::kPlaceY, MakeYInputHelp("配意位置"));
   AddCtxHelp(basin::kWidth, "枡の横サイズを指定して下さい。");

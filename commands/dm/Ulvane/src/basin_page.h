@@ -11,8 +11,8 @@
 //    the next; an empty entry in X or Y ends the command;
 //  - while the placement point is active and takes cursor points, the box
 //    follows the cursor as rubber lines.
-// The settings (basin.h: Kind, Pos, SizeX, SizeY, Ang) are read when the
-// dialog is initialised and written when its window goes.
+// The settings (basin/settings.h: Kind, Pos, SizeX, SizeY, Ang) are read
+// when the dialog is initialised and written when its window goes.
 //
 // Placing a box (basin_place.cpp) is one DM creating run in group form
 // (dm_create.h): the box's outline cuts what lies under it on the current
@@ -25,7 +25,13 @@
 
 #include "Halpric/dm_element_rec.h"
 #include "Harmel/dmdrawing.h"
-#include "dmcommand/basin.h"
+#include "basin/cut_filter.h"
+#include "basin/engine.h"
+#include "basin/handlers.h"
+#include "basin/ids.h"
+#include "basin/rubber.h"
+#include "basin/settings.h"
+#include "basin/type_button.h"
 #include "dmcommand/dm_page.h"
 
 class CDmBasinPage : public CDmBasePage {

@@ -1,9 +1,9 @@
 // The catch-basin command's own ids: the page's further controls and its
 // menu items. The page's other controls are the catch-basin pages' common
-// ones (basin.h).
+// ones (basin/ids.h).
 #pragma once
 
-#include "dmcommand/basin_ids.h"
+#include "basin/ids.h"
 
 namespace ulvane {
 inline constexpr int kCodeListButton = 18104;

@@ -1,5 +1,6 @@
 // The DM catch-basin command as the host runs it: the built plug-in loaded
 // in the headless host, driven as its user.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,16 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
-#include "Halpric/dm_ext.h"
+#include "Gelvar/testing.h"
 #include "Harmel/dmdrawing.h"
+#include "Harmel/testing.h"
 #include "Ivrel/dmgcmd.h"
+#include "Ivrel/testing.h"
 #include "Rastel/button.h"
+#include "Rastel/testing.h"
+#include "Umbrel/testing.h"
+#include "host/drawing_matchers.h"
+#include "host/drawing_view_dm.h"
 #include "host/session.h"
 #include "ulvane_ids.h"
 #include "win/profile.h"
@@ -22,6 +29,7 @@
 namespace {
 
 using namespace basin;
+using ::testing::AllOf;
 constexpr char kPro[] = "DM枡";
 
 std::string Num(double v) {
@@ -42,11 +50,6 @@ void ExpectNear(const std::vector<PT>& got, const std::vector<PT>& want, const s
 bool Has(const std::vector<std::string>& v, const std::string& e) {
   return std::find(v.begin(), v.end(), e) != v.end();
 }
-
-// The DM attributes of an element.
-struct Dm {
-  WORD code, figureDiv, accuracy, area, info, type;
-};
 
 class Ulvane : public ::testing::Test {
  protected:
@@ -90,45 +93,18 @@ class Ulvane : public ::testing::Test {
     UMBRELROOT root(s.Drawing());
     return root.GetCurDivisionNo();
   }
-  std::vector<ULONG> Children(ULONG no, WORD kind = UMBRELOBJ_ELEMENT) {
-    std::vector<ULONG> out;
-    std::unique_ptr<UMBRELOBJ> obj(s.Drawing()->CreateObj(UMBRELOBJ_DATA{kind, no, UMBREL_NONE}, 0));
-    if (!obj) return out;
-    while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
-    return out;
-  }
-  std::vector<ULONG> DivisionChildren() { return Children(CurDivision(), UMBRELOBJ_DIVISION); }
   std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(s.Drawing(), no)); }
-  // Stored points (division coordinates) of a line or polyline.
-  std::vector<PT> Points(ULONG no) {
-    auto e = Open(no);
-    if (e == nullptr) return {};
-    if (e->Code() == DELMCODE_LN) {
-      LN l;
-      e->GetLn(0, l);
-      return {l.sp, l.ep};
-    }
-    POLY p;
-    e->GetPoly(0, p);
-    return std::vector<PT>(p.Pts(), p.Pts() + p.GetNo());
-  }
-  Dm DmOf(ULONG no) {
-    CDMElementRec rec;
-    EXPECT_EQ(GetDM_ExtElm(s.Drawing(), Open(no).get(), &rec, 0), 1) << no;
-    return Dm{rec.classCode, rec.figureDiv, rec.accuracy, rec.areaClass, rec.infoClass, rec.type};
-  }
-  // The elements of the last group of the division, with their points.
-  std::vector<std::vector<PT>> LastBox(std::vector<ULONG>* elms = nullptr) {
-    std::vector<ULONG> top = DivisionChildren();
-    std::vector<std::vector<PT>> out;
-    if (top.empty()) return out;
-    auto group = Open(top.back());
-    if (group == nullptr || group->Code() != DELMCODE_SUB) return out;
-    for (ULONG no : Children(top.back())) {
-      out.push_back(Points(no));
-      if (elms != nullptr) elms->push_back(no);
-    }
-    return out;
+  // The drawing as it stands, with the elements' DM records.
+  host::DrawingView View() { return host::ViewDrawing(s.Drawing(), {host::DmRecordReader()}); }
+  std::vector<ULONG> DivisionChildren() { return host::Numbers(View().Elements()); }
+  // Stored points (division coordinates) of an element.
+  std::vector<PT> Points(ULONG no) { return host::ElementOf(View(), no).points; }
+  // The members of the division's last element, when it is a group: the box
+  // lines of the last placement.
+  std::vector<host::ElementView> LastBox() {
+    host::DrawingView v = View();
+    if (v.Elements().empty() || v.Elements().back().kind != DELMCODE_SUB) return {};
+    return v.Elements().back().children;
   }
   std::vector<BYTE> Bytes() {
     std::vector<BYTE> b;
@@ -188,6 +164,9 @@ TEST_F(Ulvane, TheRoadOfOneRequest) {
   ASSERT_EQ(s.HelpManager().GetCount(), 1);
   EXPECT_EQ(std::string(s.HelpManager().GetTop()->GetHelpLibrary()), "Ulvane.dll");
   EXPECT_EQ(std::string(s.HelpManager().GetTop()->GetTitle()), "(DM)枡コマンド-ﾒｲﾝﾍﾙﾌﾟ");
+  // The plug-in's help table is that one entry.
+  EXPECT_EQ(s.HelpNum(), 1);
+  EXPECT_TRUE(s.HelpContext(0) == *s.HelpManager().GetTop());
 
   // CreateMainFrame: the sheet with its list, the page with its keys.
   ASSERT_EQ(s.CreateMainFrame(), 1);
@@ -229,37 +208,36 @@ TEST_F(Ulvane, TheRoadOfOneRequest) {
   pendrel::ResetRecords();
   s.PressEnter();
 
-  std::vector<ULONG> top = DivisionChildren();
+  host::DrawingView after = View();
+  const std::vector<host::ElementView>& top = after.Elements();
   ASSERT_EQ(top.size(), 6u);  // the four, the cut's second piece, the group
-  ULONG group = top.back();
-  auto groupObj = Open(group);
-  EXPECT_EQ(groupObj->Code(), DELMCODE_SUB);
-  EXPECT_NE(groupObj->GetRec()->flags & UMBRELELM_GENGRP, 0u);
+  const host::ElementView& groupView = top.back();
+  ULONG group = groupView.no;
+  EXPECT_THAT(groupView, AllOf(host::Kind(DELMCODE_SUB), host::HasFlags(UMBRELELM_GENGRP)));
   // Cut along the outline moved 0.0001 inwards; the text, the locked line and
   // the line away are as they were.
-  ExpectNear(Points(through), {PT(5, 10), PT(8.0001, 10)});
-  ExpectNear(Points(top[1]), {PT(11.9999, 10), PT(15, 10)});
-  ExpectNear(Points(locked), {PT(10, 5), PT(10, 15)});
-  ExpectNear(Points(away), {PT(50, 50), PT(60, 50)});
-  UMBRELSTR str;
-  ASSERT_EQ(Open(text)->GetGStr(0, str), 1);
-  EXPECT_EQ(str.org, PT(10, 10.5));
+  EXPECT_THAT(host::ElementOf(after, through), host::PointsNear({PT(5, 10), PT(8.0001, 10)}));
+  EXPECT_THAT(top[1], host::PointsNear({PT(11.9999, 10), PT(15, 10)}));
+  EXPECT_THAT(host::ElementOf(after, locked), host::PointsNear({PT(10, 5), PT(10, 15)}));
+  EXPECT_THAT(host::ElementOf(after, away), host::PointsNear({PT(50, 50), PT(60, 50)}));
+  EXPECT_EQ(host::ElementOf(after, text).points, std::vector<PT>{PT(10, 10.5)});
 
   // The box lines: two-point polylines in the group, the frame with entry
   // 0, the diagonal with entry 1, the classes of the host.
-  std::vector<ULONG> made;
-  std::vector<std::vector<PT>> box = LastBox(&made);
+  const std::vector<host::ElementView>& box = groupView.children;
   ASSERT_EQ(box.size(), 5u);
+  std::vector<ULONG> made = host::Numbers(box);
   const PT bl(8, 9), br(12, 9), tr(12, 11), tl(8, 11);
   const std::vector<PT> lines[] = {{bl, br}, {br, tr}, {tr, tl}, {tl, bl}, {bl, tr}};
   for (int i = 0; i < 5; ++i) {
-    ExpectNear(box[i], lines[i], "line " + std::to_string(i));
-    EXPECT_EQ(Open(made[i])->Code(), DELMCODE_PLN);
-    Dm dm = DmOf(made[i]);
-    EXPECT_EQ(dm.code, i < 4 ? 2236 : 2237);
-    EXPECT_EQ(dm.figureDiv, i < 4 ? 0 : 5);
-    EXPECT_EQ(dm.type, 0);
-    EXPECT_EQ(dm.accuracy * 100 + dm.area * 10 + dm.info, 345);
+    EXPECT_THAT(box[i], AllOf(host::Kind(DELMCODE_PLN), host::PointsNear(lines[i]),
+                              host::HasRecord(host::kDmRecord, {{"classCode", i < 4 ? 2236 : 2237},
+                                                                {"figureDiv", i < 4 ? 0 : 5},
+                                                                {"type", 0},
+                                                                {"accuracy", 3},
+                                                                {"areaClass", 4},
+                                                                {"infoClass", 5}})))
+        << "line " << i;
   }
   std::vector<harmel::DrawingCall> calls = harmel::Calls();
   int polys = 0;
@@ -337,11 +315,12 @@ TEST_F(Ulvane, AGroupUnderTheBoxIsCutAsAWholeAndACircleBecomesAnArc) {
   pendrel::ResetRecords();
   s.PressEnter();
   // The group's line is cut once, through its group; the pieces stay in it.
-  std::vector<ULONG> members = Children(group);
+  host::DrawingView after = View();
+  std::vector<ULONG> members = after.ChildNumbers(group);
   ASSERT_EQ(members.size(), 2u);
-  ExpectNear(Points(inner), {PT(-2, 1), PT(0.0001, 1)});
-  ExpectNear(Points(members[1]), {PT(2.9999, 1), PT(5, 1)});
-  EXPECT_EQ(Open(circle)->Code(), DELMCODE_ARC);
+  EXPECT_THAT(host::ElementOf(after, inner), host::PointsNear({PT(-2, 1), PT(0.0001, 1)}));
+  EXPECT_THAT(host::ElementOf(after, members[1]), host::PointsNear({PT(2.9999, 1), PT(5, 1)}));
+  EXPECT_THAT(host::ElementOf(after, circle), host::Kind(DELMCODE_ARC));
   std::vector<std::pair<ULONG, int>> highlighted;
   for (const pendrel::DrawRecord& d : s.Draws()) {
     if (d.kind == "DrawObj") highlighted.emplace_back(d.elmNo, d.mode);
@@ -372,22 +351,22 @@ TEST_F(Ulvane, TheFiveCornerConstructionsTurnAboutTheReference) {
       ASSERT_TRUE(s.Choose(kReference, k.reference));
       TypeValue(kAngle, degrees);
       TypePoint(r);
-      std::vector<std::vector<PT>> box = LastBox();
+      std::vector<host::ElementView> box = LastBox();
       ASSERT_EQ(box.size(), 4u) << what;
       std::vector<PT> corners;
-      for (const auto& line : box) corners.push_back(line[0]);
+      for (const host::ElementView& line : box) corners.push_back(line.points.at(0));
       ExpectNear(corners, Corners(r, degrees * std::numbers::pi / 180, k.local), what);
     }
   }
-  // The two worked examples: the centre of a 3 × 3 box at (10, 10), the
+  // Two boxes worked out by hand: the centre of a 3 × 3 box at (10, 10), the
   // upper left of a 4 × 2 box at the origin.
   TypeValue(kAngle, 0);
   TypeValue(kWidth, 3);
   ASSERT_TRUE(s.Choose(kReference, 4));
   TypePoint(PT(10, 10));
-  std::vector<std::vector<PT>> box = LastBox();
+  std::vector<host::ElementView> box = LastBox();
   ASSERT_EQ(box.size(), 4u);
-  ExpectNear({box[0][0], box[1][0], box[2][0], box[3][0]},
+  ExpectNear({box[0].points.at(0), box[1].points.at(0), box[2].points.at(0), box[3].points.at(0)},
              {PT(8.5, 8.5), PT(11.5, 8.5), PT(11.5, 11.5), PT(8.5, 11.5)});
   TypeValue(kWidth, 4);
   TypeValue(kHeight, 2);
@@ -395,7 +374,8 @@ TEST_F(Ulvane, TheFiveCornerConstructionsTurnAboutTheReference) {
   TypePoint(PT(0, 0));
   box = LastBox();
   ASSERT_EQ(box.size(), 4u);
-  ExpectNear({box[0][0], box[1][0], box[2][0], box[3][0]}, {PT(0, -2), PT(4, -2), PT(4, 0), PT(0, 0)});
+  ExpectNear({box[0].points.at(0), box[1].points.at(0), box[2].points.at(0), box[3].points.at(0)},
+             {PT(0, -2), PT(4, -2), PT(4, 0), PT(0, 0)});
 }
 
 TEST_F(Ulvane, TheTypeGivesTheFrameAndItsDiagonals) {
@@ -411,16 +391,20 @@ TEST_F(Ulvane, TheTypeGivesTheFrameAndItsDiagonals) {
       EXPECT_EQ(s.ActiveCtrl(), kPlaceX);  // a new type moves on to the point
     }
     TypePoint(bl);
-    std::vector<ULONG> made;
-    std::vector<std::vector<PT>> box = LastBox(&made);
+    std::vector<host::ElementView> box = LastBox();
     ASSERT_EQ(box.size(), static_cast<std::size_t>(4 + type));
     for (int i = 0; i < 4; ++i) {
-      ExpectNear(box[i], frame[i]);
-      EXPECT_EQ(DmOf(made[i]).code, 2235);
+      EXPECT_THAT(box[i], AllOf(host::PointsNear(frame[i]), host::HasRecord(host::kDmRecord, {{"classCode", 2235}})));
     }
-    if (type >= 1) ExpectNear(box[4], {bl, tr});
-    if (type == 2) ExpectNear(box[5], {tl, br});
-    for (std::size_t i = 4; i < made.size(); ++i) EXPECT_EQ(DmOf(made[i]).code, 2240);
+    if (type >= 1) {
+      EXPECT_THAT(box[4], host::PointsNear({bl, tr}));
+    }
+    if (type == 2) {
+      EXPECT_THAT(box[5], host::PointsNear({tl, br}));
+    }
+    for (std::size_t i = 4; i < box.size(); ++i) {
+      EXPECT_THAT(box[i], host::HasRecord(host::kDmRecord, {{"classCode", 2240}}));
+    }
   }
   EXPECT_EQ(s.UndoSteps().size(), 3u);
 }
@@ -438,10 +422,10 @@ TEST_F(Ulvane, LinesAreWrittenInTheCoordinatesOfATransformedDivision) {
   ASSERT_TRUE(s.Choose(kReference, 1));
   TypeValue(kWidth, 2);
   TypePoint(PT(105, 55));
-  std::vector<std::vector<PT>> box = LastBox();
+  std::vector<host::ElementView> box = LastBox();
   ASSERT_EQ(box.size(), 4u);
-  ExpectNear(box[0], {PT(5, 5), PT(7, 5)});
-  ExpectNear(box[2], {PT(7, 7), PT(5, 7)});
+  EXPECT_THAT(box[0], host::PointsNear({PT(5, 5), PT(7, 5)}));
+  EXPECT_THAT(box[2], host::PointsNear({PT(7, 7), PT(5, 7)}));
   // The cut ran on the page: the piece before the box keeps the number.
   ExpectNear(Points(through), {PT(0, 6), PT(5.0001, 6)});
 }
@@ -451,7 +435,7 @@ TEST_F(Ulvane, AFailedGroupAppendLeavesTheDrawingAndOneClosedBlock) {
   Start();
   ASSERT_TRUE(s.Choose(kReference, 1));
   std::vector<BYTE> before = Bytes();
-  s.Drawing()->FailAppendAt(1);
+  umbrel::FailAppendAt(*s.Drawing(), 1);
   ASSERT_TRUE(s.Type(kPlaceX, "0"));
   s.PressEnter();
   ASSERT_TRUE(s.Type(kPlaceY, "0"));
@@ -587,9 +571,9 @@ TEST_F(Ulvane, StoredValuesAreBroughtIntoRangeAndCodesCutTo16Bits) {
   EXPECT_EQ(s.Control(kWidth).text, "3.000");
   EXPECT_EQ(s.Control(kHeight).text, "3.000");
   TypePoint(PT(0, 0));
-  std::vector<ULONG> made;
-  ASSERT_EQ(LastBox(&made).size(), 4u);
-  EXPECT_EQ(DmOf(made[0]).code, 4464);
+  std::vector<host::ElementView> box = LastBox();
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_THAT(box[0], host::HasRecord(host::kDmRecord, {{"classCode", 4464}}));
   s.End();
   ExpectIni({{"Jkn_GCode1", "4464"}, {"Kind", "0"}, {"Pos", "0"}, {"SizeX", "3"}, {"SizeY", "3"}, {"Ang", "0.5"}});
 }
@@ -611,14 +595,14 @@ TEST_F(Ulvane, TheMenuAndTheButtonEditTheCodeListAndTheClasses) {
   ASSERT_TRUE(s.Menu(ulvane::kKubunMenu));
   PickType(1);
   TypePoint(PT(0, 0));
-  std::vector<ULONG> made;
-  ASSERT_EQ(LastBox(&made).size(), 5u);
-  Dm frame = DmOf(made[0]), diagonal = DmOf(made[4]);
-  EXPECT_EQ(frame.code, 2300);
-  EXPECT_EQ(frame.figureDiv, 1);
-  EXPECT_EQ(diagonal.code, 2301);
-  EXPECT_EQ(diagonal.figureDiv, 2);
-  EXPECT_EQ(diagonal.accuracy * 100 + diagonal.area * 10 + diagonal.info, 789);
+  std::vector<host::ElementView> box = LastBox();
+  ASSERT_EQ(box.size(), 5u);
+  EXPECT_THAT(box[0], host::HasRecord(host::kDmRecord, {{"classCode", 2300}, {"figureDiv", 1}}));
+  EXPECT_THAT(box[4], host::HasRecord(host::kDmRecord, {{"classCode", 2301},
+                                                        {"figureDiv", 2},
+                                                        {"accuracy", 7},
+                                                        {"areaClass", 8},
+                                                        {"infoClass", 9}}));
 
   ASSERT_TRUE(s.Click(kWidth));
   s.ScriptDialog(ivrel::AnswerCodeList({{1, 2302, 3}}, 0));

@@ -10,30 +10,30 @@ BEGIN_MESSAGE_MAP(CDmBasePage, CBasePage)
 END_MESSAGE_MAP()
 
 CDmBasePage::CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag,
-                         const DmPageSpec& setup, unsigned short* typeNum)
+                         const DmPageSetup& setup, unsigned short* typeNum)
     : CBasePage(dialogId, sheet),
       m_pCodeList(codeList),
       m_pCodeListFlag(codeListFlag),
       m_pTypeNum(typeNum),
-      m_spec(setup) {}
+      m_setup(setup) {}
 
 CDmBasePage::~CDmBasePage() = default;
 
 int CDmBasePage::OnFuncAppendCustomMenu(const KGcsrData&, CMenu* menu) {
-  if (m_spec.codeListMenu == 0) return 0;
+  if (m_setup.codeListMenu == 0) return 0;
   AppendDmMenuItems(menu);
   return 1;
 }
 
-int CDmBasePage::OnFuncAppendUndoMenu(const KGcsrData&, CMenu*) { return m_spec.codeListMenu != 0 ? 1 : 0; }
+int CDmBasePage::OnFuncAppendUndoMenu(const KGcsrData&, CMenu*) { return m_setup.codeListMenu != 0 ? 1 : 0; }
 
 int CDmBasePage::OnFuncExtCmd(const KGcsrData&, KCmdData*, unsigned int id) {
-  if (m_spec.codeListMenu == 0) return 0;
-  if (id == m_spec.codeListMenu) {
+  if (m_setup.codeListMenu == 0) return 0;
+  if (id == m_setup.codeListMenu) {
     OnCodeList();
     return 1;
   }
-  if (id == m_spec.kubunMenu) {
+  if (id == m_setup.kubunMenu) {
     OnKubun();
     return 1;
   }
@@ -42,9 +42,9 @@ int CDmBasePage::OnFuncExtCmd(const KGcsrData&, KCmdData*, unsigned int id) {
 
 void CDmBasePage::AppendDmMenuItems(CMenu* menu) const {
   if (menu == nullptr) return;
-  menu->AppendMenu(MF_STRING, m_spec.codeListMenu, "分類コード指定");
+  menu->AppendMenu(MF_STRING, m_setup.codeListMenu, "分類コード指定");
   menu->AppendMenu(MF_SEPARATOR, 0, nullptr);
-  menu->AppendMenu(MF_STRING, m_spec.kubunMenu, "精度区分・地域分類");
+  menu->AppendMenu(MF_STRING, m_setup.kubunMenu, "精度区分・地域分類");
 }
 
 void CDmBasePage::OnCodeList() {
@@ -53,13 +53,13 @@ void CDmBasePage::OnCodeList() {
   } else {
     OpenDmCodeListDlg(this, m_pCodeList, m_pCodeListFlag);
   }
-  if (m_spec.focusAfterCodeList != 0) SetActiveCtrl(m_spec.focusAfterCodeList);
+  if (m_setup.focusAfterCodeList != 0) SetActiveCtrl(m_setup.focusAfterCodeList);
 }
 
 void CDmBasePage::OnKubun() { SetDMKubunDlg(this); }
 
 BOOL CDmBasePage::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (m_spec.codeListButton != 0 && LOWORD(wParam) == m_spec.codeListButton && HIWORD(wParam) == BN_CLICKED) {
+  if (m_setup.codeListButton != 0 && LOWORD(wParam) == m_setup.codeListButton && HIWORD(wParam) == BN_CLICKED) {
     OnCodeList();
     return TRUE;
   }
@@ -68,7 +68,7 @@ BOOL CDmBasePage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CDmBasePage::OnDestroy() {
   WriteSettings();
-  if (m_spec.redrawOnDestroy) {
+  if (m_setup.redrawOnDestroy) {
     if (CKDocument* document = GetDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
   }
   CQualmorDialog::OnDestroy();
@@ -86,7 +86,7 @@ constexpr DWORD kBoardFlags = 64;
 }  // namespace
 
 CDmElevLabelBasePage::CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList,
-                                           int* codeListFlag, const DmPageSpec& setup)
+                                           int* codeListFlag, const DmPageSetup& setup)
     : CDmBasePage(dialogId, sheet, codeList, codeListFlag, setup) {}
 
 CDmElevLabelBasePage::~CDmElevLabelBasePage() = default;

@@ -1,13 +1,18 @@
 #include "dmcommand/dm_create.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Gelvar/kubun.h"
-#include "Halpric/dm_ext.h"
-#include "Pendrel/record.h"
+#include "Gelvar/testing.h"
+#include "Harmel/testing.h"
+#include "Pendrel/testing.h"
+#include "Umbrel/testing.h"
+#include "host/drawing_matchers.h"
+#include "host/drawing_view_dm.h"
 
 namespace {
 
@@ -31,19 +36,9 @@ struct Command {
     list[1].figureDiv = 5;
   }
   UMBREL* u() { return doc.GetUMBREL(); }
-  ULONG CurDivision() {
-    UMBRELROOT root(u());
-    return root.GetCurDivisionNo();
-  }
-  std::vector<ULONG> Children(ULONG no, WORD kind = UMBRELOBJ_ELEMENT) {
-    std::vector<ULONG> out;
-    std::unique_ptr<UMBRELOBJ> obj(u()->CreateObj(UMBRELOBJ_DATA{kind, no, UMBREL_NONE}, 0));
-    if (!obj) return out;
-    while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
-    return out;
-  }
-  std::vector<ULONG> DivisionChildren() { return Children(CurDivision(), UMBRELOBJ_DIVISION); }
-  std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(u(), no)); }
+  // The drawing as it stands, with the elements' DM records.
+  host::DrawingView View() { return host::ViewDrawing(u(), {host::DmRecordReader()}); }
+  std::vector<ULONG> DivisionChildren() { return host::Numbers(View().Elements()); }
   std::vector<BYTE> Bytes() {
     std::vector<BYTE> b;
     u()->Serialize(&b);
@@ -65,15 +60,7 @@ struct Command {
   }
 };
 
-struct Classes {
-  WORD code, figureDiv, accuracy, area, info;
-};
-
-Classes ClassesOf(Command& c, ULONG no) {
-  CDMElementRec rec;
-  EXPECT_EQ(GetDM_ExtElm(c.u(), c.Open(no).get(), &rec, 0), 1) << no;
-  return Classes{rec.classCode, rec.figureDiv, rec.accuracy, rec.areaClass, rec.infoClass};
-}
+using ::testing::AllOf;
 
 class DmCreate : public ::testing::Test {
  protected:
@@ -91,19 +78,19 @@ TEST_F(DmCreate, GroupFormPutsTheRunIntoOneGeneratedGroupAndOneTitledStep) {
   std::vector<ULONG> made;
   ASSERT_EQ(DmCreateGroup(&c.cmd, &c.doc, 0, c.Box(PT(10, 10), &made)), 1);
 
-  std::vector<ULONG> top = c.DivisionChildren();
-  ASSERT_EQ(top.size(), 1u);
-  ULONG group = top[0];
-  auto groupObj = c.Open(group);
-  EXPECT_EQ(groupObj->Code(), DELMCODE_SUB);
-  EXPECT_NE(groupObj->GetRec()->flags & UMBRELELM_GENGRP, 0u);
-  EXPECT_EQ(c.Children(group), made);
+  host::DrawingView after = c.View();
+  ASSERT_EQ(after.Elements().size(), 1u);
+  const host::ElementView& groupView = after.Elements()[0];
+  ULONG group = groupView.no;
+  EXPECT_THAT(groupView, AllOf(host::Kind(DELMCODE_SUB), host::HasFlags(UMBRELELM_GENGRP)));
+  EXPECT_EQ(host::Numbers(groupView.children), made);
   for (int i = 0; i < 5; ++i) {
-    Classes k = ClassesOf(c, made[i]);
-    EXPECT_EQ(k.code, i < 4 ? 2235 : 2236) << i;
-    EXPECT_EQ(k.figureDiv, i < 4 ? 0 : 5) << i;
-    EXPECT_EQ(k.accuracy, 3);
-    EXPECT_EQ(k.info, 5);
+    EXPECT_THAT(host::ElementOf(after, made[i]),
+                host::HasRecord(host::kDmRecord, {{"classCode", i < 4 ? 2235 : 2236},
+                                                  {"figureDiv", i < 4 ? 0 : 5},
+                                                  {"accuracy", 3},
+                                                  {"infoClass", 5}}))
+        << i;
   }
   for (const harmel::DrawingCall& call : harmel::Calls()) {
     if (call.op == "CreatePoly") {
@@ -149,18 +136,16 @@ TEST_F(DmCreate, LinesReachTheDivisionInItsCoordinatesAndEachRunReadsTheClassesA
                             first = DmCreateLine(*run.dm, record, LN(PT(100, 50), PT(110, 50)), run.toDivision);
                           }),
             1);
-  POLY stored;
-  ASSERT_EQ(c.Open(first)->GetPoly(0, stored), 1);
-  ASSERT_EQ(stored.GetNo(), 2);
-  EXPECT_EQ(stored[0], PT(0, 0));
-  EXPECT_EQ(stored[1], PT(10, 0));
+  EXPECT_THAT(host::ElementOf(c.View(), first),
+              AllOf(host::Kind(DELMCODE_PLN), host::PointsNear({PT(0, 0), PT(10, 0)}, 0.0)));
 
   gelvar::SetKubunData(8, 9, 10);  // as the class dialog leaves them
   std::vector<ULONG> made;
   ASSERT_EQ(DmCreateGroup(&c.cmd, &c.doc, 1, c.Box(PT(0, 0), &made)), 1);
-  EXPECT_EQ(ClassesOf(c, made[0]).accuracy, 8);
-  EXPECT_EQ(ClassesOf(c, made[4]).area, 9);
-  EXPECT_EQ(ClassesOf(c, first).accuracy, 3);
+  host::DrawingView after = c.View();
+  EXPECT_THAT(host::ElementOf(after, made[0]), host::HasRecord(host::kDmRecord, {{"accuracy", 8}}));
+  EXPECT_THAT(host::ElementOf(after, made[4]), host::HasRecord(host::kDmRecord, {{"areaClass", 9}}));
+  EXPECT_THAT(host::ElementOf(after, first), host::HasRecord(host::kDmRecord, {{"accuracy", 3}}));
   EXPECT_EQ(c.doc.UndoSteps().size(), 2u);
 }
 
@@ -172,10 +157,10 @@ TEST_F(DmCreate, AGroupFormRunThatCannotStartLeavesTheDrawingAsItWas) {
   };
   const Case cases[] = {
       {"no drawing model", [](Command& c) { c.doc.SetUMBREL(nullptr); }, false},
-      {"division not opened", [](Command& c) { c.u()->FailCreateAt(2); }, false},
+      {"division not opened", [](Command& c) { umbrel::FailCreateAt(*c.u(), 2); }, false},
       {"drawing object not allocated", [](Command&) { harmel::FailNewAt(1); }, false},
-      {"group not made", [](Command& c) { c.u()->FailCreateAt(3); }, true},
-      {"group append refused", [](Command& c) { c.u()->FailAppendAt(1); }, true},
+      {"group not made", [](Command& c) { umbrel::FailCreateAt(*c.u(), 3); }, true},
+      {"group append refused", [](Command& c) { umbrel::FailAppendAt(*c.u(), 1); }, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -213,9 +198,9 @@ TEST_F(DmCreate, AnEmptyGeneratedGroupStaysWhenEveryCreationFails) {
                           }),
             1);
   EXPECT_EQ(made, UMBREL_NONE);
-  std::vector<ULONG> top = c.DivisionChildren();
-  ASSERT_EQ(top.size(), 1u);
-  EXPECT_TRUE(c.Children(top[0]).empty());
+  host::DrawingView after = c.View();
+  ASSERT_EQ(after.Elements().size(), 1u);
+  EXPECT_TRUE(after.Elements()[0].children.empty());
   auto steps = c.doc.UndoSteps();
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].title, "DM枡");
@@ -245,7 +230,7 @@ TEST_F(DmCreate, SingleFormDrawsEachElementItMadeAndLeavesTheTitleToTheCommand) 
             1);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(c.DivisionChildren(), drawn);
-  EXPECT_EQ(ClassesOf(c, drawn[0]).code, 2236);
+  EXPECT_THAT(host::ElementOf(c.View(), drawn[0]), host::HasRecord(host::kDmRecord, {{"classCode", 2236}}));
   auto draws = pendrel::DrawRecords();
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].elmNo, drawn[0]);
@@ -262,7 +247,7 @@ TEST_F(DmCreate, SingleFormDrawsEachElementItMadeAndLeavesTheTitleToTheCommand) 
   EXPECT_EQ(DmCreateSingle(&c.cmd, &c.doc, &flag, [&](DmRun&) { built = true; }), 1);
   EXPECT_FALSE(built);
   EXPECT_TRUE(pendrel::Events().empty());
-  c.u()->FailCreateAt(1);
+  umbrel::FailCreateAt(*c.u(), 1);
   EXPECT_EQ(DmCreateSingle(&c.cmd, &c.doc, &flag, [&](DmRun&) { built = true; }), 0);
   EXPECT_FALSE(built);
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Gelvar/kubun.h"
+#include "Gelvar/testing.h"
 #include "Ivrel/dmgcmd.h"
+#include "Ivrel/testing.h"
 #include "dm_probe_ids.h"
 #include "host/session.h"
 #include "win/profile.h"

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Pendrel/testing.h"
 #include "host/session.h"
 #include "lathren_ids.h"
+#include "mfc/testing.h"
 #include "win/profile.h"
 
 namespace {

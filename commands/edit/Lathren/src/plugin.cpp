@@ -5,7 +5,7 @@ namespace {
 constexpr command::HelpEntry kHelp[] = {{0, "Lathren.dll", 0, "ﾄﾘﾐﾝｸﾞｺﾏﾝﾄﾞ-ﾒｲﾝﾍﾙﾌﾟ"}};
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CTrimGcsrFunc>,
 };

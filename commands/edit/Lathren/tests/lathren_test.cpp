@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "Bormel/testing.h"
+#include "Pendrel/testing.h"
+#include "Umbrel/testing.h"
 #include "host/session.h"
+#include "mfc/testing.h"
 #include "lathren_ids.h"
 #include "win/profile.h"
 
@@ -832,9 +836,9 @@ TEST_F(Lathren, ARefusedWriteInASplitLeavesTheDrawingAsItWas) {
     s.PressEnter();
     bormel::ResetReportedErrors();
     pendrel::ResetRecords();
-    s.Drawing()->FailAppendAt(1);
+    umbrel::FailAppendAt(*s.Drawing(), 1);
     ASSERT_TRUE(PickPart(k.trimmed, k.pick, k.index));
-    s.Drawing()->FailAppendAt(0);
+    umbrel::FailAppendAt(*s.Drawing(), 0);
     ExpectNoChange(before, kNoSubBlock, "refused append");
     EXPECT_EQ(Held().size(), 2u);
     s.End();

@@ -79,7 +79,7 @@ class PLATFORM_API CKCadForm : public CQualmorDialog {
   CKDocument* GetDocument() const;
   // Names the undo step of the change just made (CKDocument::SetUndoTitle).
   void MarkUndoStep(const char* title);
-  // Shows an error to the user (recorded: bormel::ReportedErrors).
+  // Shows an error to the user (recorded: bormel::ReportedErrors, Bormel/testing.h).
   void ReportError(const char* text);
   // The frame message KMSG_DOCBOARDUPDATE (wParam: the document): the active
   // edit takes the board's pick (CKCadEdit::OnPickBoardUpdate). Returns its

@@ -2,9 +2,6 @@
 // page, opening elements and drawing marks.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Pendrel/gcsr.h"
 #include "mfc/string.h"
 #include "win/export.h"
@@ -13,7 +10,8 @@
 class KCmdData;
 
 // The path of the condition INI of the command (the same file for every
-// command; the host sets its place, bormel::SetJknIniFileName).
+// command; the host sets its place, bormel::SetJknIniFileName in
+// Bormel/testing.h).
 PLATFORM_API CString Bormel_GetJknIniFileName(KCmdData* cmd);
 // The order of the page the active view shows (0 without a view).
 PLATFORM_API unsigned short Bormel_GetNowPageNo();
@@ -38,11 +36,6 @@ PLATFORM_API void Bormel_SetModeIcon(CWnd* button, HICON icon);
 
 namespace bormel {
 
-// Where the condition INI is (the host's setting).
-PLATFORM_API void SetJknIniFileName(const char* path);
-// The errors shown through CKCadForm::ReportError, in order.
-PLATFORM_API std::vector<std::string> ReportedErrors();
-PLATFORM_API void ResetReportedErrors();
 // The handle of the library's own resources (the frame's template).
 PLATFORM_API HINSTANCE ResourceModule();
 // The pick icon Bormel_SetPickIcon puts.

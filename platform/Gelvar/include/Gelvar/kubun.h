@@ -7,10 +7,9 @@
 // refusing (a message box, the dialog stays) a text that is not such a
 // number; Cancel keeps them. Nothing waits for a person: the host answers
 // the dialog with a script (mfc::ScriptModal, host::Session::ScriptDialog),
-// for instance gelvar::AnswerKubun.
+// for instance gelvar::AnswerKubun (Gelvar/testing.h).
 #pragma once
 
-#include "mfc/headless.h"
 #include "mfc/wnd.h"
 #include "win/export.h"
 #include "win/types.h"
@@ -28,10 +27,5 @@ inline constexpr UINT IDD_KUBUN = 100;
 inline constexpr int IDC_ACCURACY = 1001;
 inline constexpr int IDC_AREACLASS = 1002;
 inline constexpr int IDC_INFOCLASS = 1003;
-
-// Host: sets the values, as a user's earlier choice.
-PLATFORM_API void SetKubunData(WORD accuracy, WORD areaClass, WORD infoClass);
-// A script for the dialog: types the three values and presses OK.
-PLATFORM_API mfc::ModalScript AnswerKubun(WORD accuracy, WORD areaClass, WORD infoClass);
 
 }  // namespace gelvar

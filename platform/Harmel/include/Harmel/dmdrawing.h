@@ -9,23 +9,22 @@
 //    returns its number. -1 (0xFFFFFFFF) means nothing was stored: a NULL
 //    argument, an empty geometry, a kind CreateElm does not copy, a record
 //    that does not attach, a refused append, or a failure asked for
-//    (harmel::FailCreateAt).
+//    (harmel::FailCreateAt, Harmel/testing.h).
 //  - The element goes into the group set with SetParentSub until EndGroup,
 //    otherwise to the end of the drawing's current division.
 //  - The element's attributes (layer, colour, width, pattern) are those of a
 //    new element; the classification code travels in the record only.
 //  - The drawing object takes the group object handed to SetParentSub and
 //    deletes it with itself; the group and the elements stay in the drawing.
-//  - Every call is recorded (harmel::Calls, and "DMDrawing::<op> ..." in the
-//    frame's event trace) with codeListFlag as it stood at the call.
+//  - Every call is recorded (harmel::Calls in Harmel/testing.h, and
+//    "DMDrawing::<op> ..." in the frame's event trace) with codeListFlag as it
+//    stood at the call.
 //  - Allocate it with new (std::nothrow): a failure asked for
 //    (harmel::FailNewAt) gives NULL there. It may also live on the stack.
 #pragma once
 
 #include <cstddef>
 #include <new>
-#include <string>
-#include <vector>
 
 #include "Halpric/dm_element_rec.h"
 #include "Umbrel/object.h"
@@ -97,32 +96,3 @@ class PLATFORM_API DMDrawing {
   bool m_bSpotChange = false;
   localchange m_spotChange;
 };
-
-namespace harmel {
-
-// One call on a drawing object, in call order.
-struct DrawingCall {
-  std::string op;  // "CreatePoly", "CreateSpl", "CreateElm", "SetParentSub", "SetSpotChange", "EndGroup", "~DMDrawing"
-  const DMDrawing* drawing = nullptr;  // which object was called (it may be gone)
-  int codeListFlag = 0;                // the member's value at the call
-  ULONG result = UMBREL_NONE;          // Create: the new element's number, -1 on failure
-  ULONG parent = UMBREL_NONE;          // Create: the group or division it went to; SetParentSub: the group
-  int mode = 0;                        // Create: the int (CreatePoly, CreateSpl) or unsigned short (CreateElm)
-  double values[4] = {0, 0, 0, 0};     // CreatePoly's four values
-  bool spotChange = false;             // CreatePoly: a local change applied; SetSpotChange: one was given
-  localchange change;                  // that change
-  // Create: the record as handed over (classCode, figureDiv, type, classes).
-  WORD type = 0, classCode = 0, figureDiv = 0, accuracy = 0, areaClass = 0, infoClass = 0;
-};
-
-PLATFORM_API std::vector<DrawingCall> Calls();
-PLATFORM_API void ResetCalls();
-
-// Failure on demand, counted over every drawing object alike: the nth
-// creation (CreatePoly, CreateSpl, CreateElm) from now on returns -1 and
-// stores nothing; the nth new (std::nothrow) DMDrawing gives NULL. 1 is the
-// next; 0 switches it off.
-PLATFORM_API void FailCreateAt(int nth);
-PLATFORM_API void FailNewAt(int nth);
-
-}  // namespace harmel

@@ -12,7 +12,8 @@
 // of the entries are never changed. Each dialog returns 1 when OK changed
 // something, 0 otherwise (also for a NULL argument: no dialog then). Nothing
 // waits for a person: the host answers with a script (mfc::ScriptModal,
-// host::Session::ScriptDialog), for instance ivrel::AnswerCodeList.
+// host::Session::ScriptDialog), for instance ivrel::AnswerCodeList
+// (Ivrel/testing.h).
 #pragma once
 
 #include <vector>
@@ -20,7 +21,6 @@
 #include "Rastel/button.h"
 #include "Wendor/curve.h"
 #include "mfc/collections.h"
-#include "mfc/headless.h"
 #include "mfc/string.h"
 #include "win/export.h"
 #include "win/messagebox.h"
@@ -94,15 +94,5 @@ inline constexpr int IDC_TYPENUM = 1005;
 inline constexpr int IDC_CONTSW = 1006;
 inline constexpr int IDC_SPLITSW = 1007;
 inline constexpr int IDC_SPLITPRM = 1008;
-
-struct CodeEdit {
-  int entry = 0;
-  WORD classCode = 0;
-  WORD figureDiv = 0;
-};
-// A script for a code-list dialog: for each edit, chooses the entry and
-// types its code and figure division; sets the switch IDC_FLAG to `flag`
-// (-1 leaves it); then presses `button` (IDOK or IDCANCEL).
-PLATFORM_API mfc::ModalScript AnswerCodeList(std::vector<CodeEdit> edits, int flag = -1, int button = IDOK);
 
 }  // namespace ivrel

@@ -18,7 +18,7 @@ struct PLATFORM_API KCmdDef {
   CString m_strProName;  // the command's profile name
 };
 
-// A request to draw; the frame records what it draws (pendrel/record.h).
+// A request to draw; the frame records what it draws (Pendrel/testing.h).
 class PLATFORM_API KCmdDraw {
  public:
   virtual ~KCmdDraw();

@@ -3,7 +3,7 @@
 // The host calls the command function's operations (Part of its frame): while
 // the cursor moves (Monitor), while it rests (MarkingStay, Marking), for the
 // prompt text, menus, external commands and pick filters. The base
-// operations record that they ran (pendrel/record.h) and do the host's own
+// operations record that they ran (Pendrel/testing.h) and do the host's own
 // part: Monitor draws the rubber line from the cursor's forward point when
 // one is set; OnUpdateUI greys the undo item while the document has no
 // step; IsSelectable keeps every object; the menu operations add nothing at
@@ -91,7 +91,7 @@ class PLATFORM_API CKGcsr : public CWnd {
 
   // Switches the cursor's mode; (0, 1000) starts it and puts it back to
   // point input. The first success makes the cursor's window (its handle is
-  // valid from then on). False when the host refuses (RefuseSetMode).
+  // valid from then on). False when the host refuses (pendrel::RefuseSetMode).
   virtual bool SetMode(unsigned short mode, unsigned short value);
   // Rubber monitoring (Monitor calls while the cursor moves); on at start.
   void MonitorON();
@@ -108,9 +108,6 @@ class PLATFORM_API CKGcsr : public CWnd {
   CKDocument* GetDocument() const { return m_pDocument; }
   KCmdData* GetCmdData() const { return m_pCmdData; }
   KGcsrData& GetData() { return m_Data; }
-
-  // Failure on demand: the next `count` SetMode calls refuse.
-  static void RefuseSetMode(int count = 1);
 
  protected:
   CKDocument* m_pDocument;
@@ -131,7 +128,7 @@ class PLATFORM_API KUmbrelSelectFunc : public UmbrelSelectFunc {
  public:
   KUmbrelSelectFunc(CKDocument* doc, int mode, UMBRELSELECT_PARAM* param);
   ~KUmbrelSelectFunc() override;
-  // Drawing calls are recorded (pendrel::DrawRecords).
+  // Drawing calls are recorded (pendrel::DrawRecords, Pendrel/testing.h).
   void BeginDraw(int mode = 0);
   void DrawObj(UMBRELOBJ* obj, unsigned short mode);
   void DrawPiece(unsigned short page, const UMBRELSELECT_PIECE& piece, unsigned short mode);

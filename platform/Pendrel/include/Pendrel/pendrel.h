@@ -6,4 +6,3 @@
 #include "Pendrel/cmddata.h"
 #include "Pendrel/document.h"
 #include "Pendrel/gcsr.h"
-#include "Pendrel/record.h"

@@ -93,8 +93,5 @@ namespace rastel {
 
 // The palette's command id of item `index`.
 PLATFORM_API UINT PaletteId(int index);
-// The user's next pick from a palette is item `index` (the next click on a
-// picture button chooses it).
-PLATFORM_API void ScriptPick(int index);
 
 }  // namespace rastel

@@ -25,7 +25,7 @@
 // Appends one block (the head's size bytes of data) to obj: the block's
 // number, or -1 when refused (see above; also a nonzero head.zero field, or
 // NULL data with a nonzero size), when obj is removed, memory fails, or the
-// failure was asked for (UMBREL::FailExtAppendAt). A new object's blocks
+// failure was asked for (umbrel::FailExtAppendAt). A new object's blocks
 // have no number until it is stored: 0 is returned.
 PLATFORM_API ULONG AppendExtData(UMBREL* drawing, UMBRELOBJ* obj, UMBRELEXT_HEAD head, const void* data,
                                  WORD mode);

@@ -15,7 +15,7 @@
 //  - (drawing, number, -1 or the parent's number, any) opens a stored object.
 // GetStatus() is nonzero when construction failed: no drawing, no live
 // object of that number and kind, a parent number that is not its parent, a
-// failure asked for (UMBREL::FailCreateAt) or no memory. An element class
+// failure asked for (umbrel::FailCreateAt) or no memory. An element class
 // opens any stored element (the class only decides the kind of new objects);
 // UMBREL::CreateObj and CreateElmObj give the class of the stored kind.
 //
@@ -58,7 +58,7 @@ enum : WORD {
   UMBRELST_NODRAWING = 1,  // NULL drawing
   UMBRELST_NOOBJECT = 2,   // no live object of that number
   UMBRELST_KIND = 3,       // the number is an object of another kind or parent
-  UMBRELST_FAILED = 4,     // failure asked for (UMBREL::FailCreateAt)
+  UMBRELST_FAILED = 4,     // failure asked for (umbrel::FailCreateAt)
   UMBRELST_MEMORY = 5,
 };
 
@@ -106,18 +106,10 @@ class PLATFORM_API UMBREL {
   // equal bytes. 1, or 0 when memory fails (out untouched).
   int Serialize(std::vector<BYTE>* out) const;
 
-  // Failure on demand, for tests: the nth Append (or object construction) from
-  // now on fails, 1 being the next; 0 switches it off. Counted over the
-  // drawing's objects alike; not part of the state.
-  void FailAppendAt(int nth);
-  void FailCreateAt(int nth);
-  // The same for AppendExtData (every form; SetContData is not counted): the
-  // nth call from now on returns -1 and stores nothing.
-  void FailExtAppendAt(int nth);
-
  private:
   friend struct UmbrelAccess;
   std::unique_ptr<UmbrelStore> store_;
+  // Failure on demand (Umbrel/testing.h); not part of the state.
   int failAppend_ = 0;
   int failCreate_ = 0;
   int failExtAppend_ = 0;

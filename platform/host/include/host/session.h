@@ -33,7 +33,7 @@
 //   s.End();                             // as the frame ends a command
 //
 // Every user action is what Windows and the frame would make of it (see
-// mfc/headless.h and Bormel/form.h): keys reach the focus window through the
+// mfc/testing.h and Bormel/form.h): keys reach the focus window through the
 // message queue, a click activates the control it hits, a pick goes through
 // the document's pick board to the active edit. After each action the posted
 // messages are pumped, views whose document was redrawn get their marks
@@ -56,13 +56,16 @@
 #include <vector>
 
 #include "Bormel/bormel.h"
+#include "Bormel/testing.h"
 #include "Pendrel/pendrel.h"
+#include "Pendrel/testing.h"
 #include "Umbrel/umbrel.h"
 #include "Wrenmel/help.h"
 #include "mfc/gdi.h"
-#include "mfc/headless.h"
 #include "mfc/menu.h"
+#include "mfc/testing.h"
 #include "win/messagebox.h"
+#include "win/testing.h"
 
 namespace host {
 
@@ -70,7 +73,9 @@ class PLATFORM_API Session {
  public:
   // A frame with one document (a new, empty drawing) and one view of its
   // first page (identity page-to-view matrix); the condition INI in a fresh
-  // temporary folder, removed with the session.
+  // temporary folder of the session's own, removed with the session. When no
+  // folder can be made there is no condition INI (an empty name: reads give
+  // the defaults, writes fail) and nothing is removed.
   Session();
   ~Session();  // ends a running command and unloads the plug-in
   Session(const Session&) = delete;
@@ -111,7 +116,8 @@ class PLATFORM_API Session {
 
   // Plug-ins. PluginPath gives <build>/lib/lib<name>.so (SUITE_BUILD_DIR).
   static std::string PluginPath(const std::string& name);
-  bool LoadPlugin(const std::string& path);  // false when it does not load
+  // False when it does not load (LoadLibraryA); Failure says why.
+  bool LoadPlugin(const std::string& path);
   void UnloadPlugin();
   HMODULE Plugin() const { return plugin_; }
   // ___KORVAHELP_NUM and ___KORVAHELP_CONTEXT; -1 and an empty context when
@@ -126,6 +132,10 @@ class PLATFORM_API Session {
   // Start does both (CreateMainFrame only when SCREENEDIT gave 1) and returns
   // SCREENEDIT's result.
   int ScreenEdit();
+  // Why the last LoadPlugin failed (the loader's reason) or the last
+  // ScreenEdit could not call the plug-in ("SCREENEDIT missing"); empty
+  // after one that worked.
+  const std::string& Failure() const { return failure_; }
   int CreateMainFrame();
   int Start();
   bool Running() const { return cursor_ != nullptr; }
@@ -182,7 +192,7 @@ class PLATFORM_API Session {
   void ScriptAnswer(int answer) { win::ScriptMessageBoxAnswer(answer); }
   void ScriptDialog(mfc::ModalScript script) { mfc::ScriptModal(std::move(script)); }
   void ScriptDialogAnswer(int buttonId) { mfc::ScriptModalAnswer(buttonId); }
-  void RefuseCursorMode(int count = 1) { CKGcsr::RefuseSetMode(count); }
+  void RefuseCursorMode(int count = 1) { pendrel::RefuseSetMode(count); }
 
   // What happened.
   std::vector<std::string> Events() const { return pendrel::Events(); }
@@ -211,8 +221,9 @@ class PLATFORM_API Session {
   // Puts the pick on the board and tells the form; NULL: the pick is refused.
   bool Pick(CKCadForm* form, std::unique_ptr<KDocBoardData> entry, ULONG elmNo);
 
-  std::string folder_;
+  std::string folder_;  // made by the session; empty when none could be made
   std::string ini_;
+  std::string failure_;
   std::unique_ptr<CKApp> app_;
   std::unique_ptr<CKFrameWnd> frame_;
   std::unique_ptr<CKDocument> document_;

@@ -1,10 +1,14 @@
 // The class library's application object. A library that needs one defines a
-// single global instance; constructing it does no work.
+// single global instance; constructing it does no work. A program's entry
+// (mfc/program.h) runs it.
 #pragma once
 
 #include "win/export.h"
+#include "win/types.h"
 
 class CCmdTarget;
+class CCommandLineInfo;
+class CWnd;
 // A handler of a message-map entry, called back by the entry's signature
 // (mfc/wnd.h).
 using AFX_PMSG = void (CCmdTarget::*)();
@@ -33,9 +37,19 @@ class PLATFORM_API CWinApp {
   virtual int InitInstance();
   virtual int ExitInstance();
   virtual int OnIdle(long count);
+  // The message loop of a program whose InitInstance returned TRUE: pumps
+  // what was posted, then returns ExitInstance's value.
+  virtual int Run();
   virtual const AFX_MSGMAP* GetMessageMap() const;
 
+  // Hands each argument of the program's command line, in order, to
+  // info.ParseParam (mfc/program.h).
+  void ParseCommandLine(CCommandLineInfo& info);
+  // Accepted for the class library's start-up; TRUE.
+  BOOL Enable3dControls();
+
   const char* m_pszAppName;
+  CWnd* m_pMainWnd = nullptr;
 
   static const AFX_MSGMAP messageMap;
 };

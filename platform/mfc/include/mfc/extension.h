@@ -16,6 +16,7 @@
 // (mfc/resource.h) are registered under it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "mfc/object.h"
@@ -53,9 +54,6 @@ class PLATFORM_API LibraryEntry {
   bool attached_ = false;
 };
 
-// Failure on demand: the next AfxInitExtensionModule fails.
-PLATFORM_API void FailNextExtensionInit();
-
 }  // namespace mfc
 
 #define SUITE_LIBRARY_ENTRY(entry) \
@@ -72,7 +70,7 @@ struct AFX_EXTENSION_MODULE {
   void* pFirstSharedFactory = nullptr;
 };
 
-// FALSE when told to fail (mfc::FailNextExtensionInit) or `module` is NULL;
+// FALSE when told to fail (mfc/testing.h) or `module` is NULL;
 // calling it again for an initialised record succeeds and changes nothing.
 PLATFORM_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module);
 // Ends the record and deletes the module's CDynLinkLibrary objects.
@@ -99,10 +97,26 @@ PLATFORM_API std::vector<HINSTANCE> ExtensionModules();
 
 extern "C" {
 // Loads a shared library by path (dlopen) and runs the entry points of the
-// libraries it brought (see above). NULL when it cannot be loaded or an entry
-// refused; GetLastError tells ERROR_MOD_NOT_FOUND.
+// libraries it brought (see above). A name without a folder is taken in the
+// current folder, never searched for. The file is checked before the loader
+// sees it (win::CheckLoadable), so a truncated or foreign file fails instead
+// of faulting. NULL when it cannot be loaded, with GetLastError:
+// ERROR_INVALID_PARAMETER for a NULL or empty path (never the program
+// itself), ERROR_MOD_NOT_FOUND when there is no such file or the dynamic
+// loader refuses it (a missing dependency, an unresolved symbol),
+// ERROR_BAD_EXE_FORMAT when it is not a shared object of this machine that
+// lies whole in its file, ERROR_DLL_INIT_FAILED when an entry point refused;
+// mfc::LoadFailure says why in words.
 PLATFORM_API HMODULE LoadLibraryA(LPCSTR path);
 // Runs the library's DLL_PROCESS_DETACH and unloads it.
 PLATFORM_API BOOL FreeLibrary(HMODULE module);
+// A symbol that `module` (NULL: the program) defines itself; NULL for a name
+// it only takes from a library it links (ERROR_PROC_NOT_FOUND).
 PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 }
+
+namespace mfc {
+// Why the calling thread's last LoadLibraryA failed, in words (the dynamic
+// loader's own text when it refused); empty after one that loaded.
+PLATFORM_API std::string LoadFailure();
+}  // namespace mfc

@@ -1,15 +1,13 @@
 // Device contexts that record. Nothing is drawn: every drawing call is kept,
 // in call order, with the context's state at that moment (pen, brush, raster
 // operation, background mode, text and background colours), and the host
-// reads the calls back (mfc/headless.h). A context belongs to a surface, the
+// reads the calls back (mfc/testing.h). A context belongs to a surface, the
 // window it was made for (GetDC, CClientDC) or a name the host gives.
 //
 // Pens, brushes and fonts are handles of their own; a deleted object's handle
 // no longer selects. Selecting an object returns the one it replaces.
 #pragma once
 
-#include <string>
-#include <vector>
 
 #include "mfc/object.h"
 #include "mfc/string.h"
@@ -149,6 +147,10 @@ class PLATFORM_API CFont : public CGdiObject {
   static CFont* FromHandle(HFONT font);
 };
 
+namespace mfc {
+struct DcAccess;  // the layer's own
+}  // namespace mfc
+
 class PLATFORM_API CDC : public CObject {
   DECLARE_DYNAMIC(CDC)
  public:
@@ -161,8 +163,6 @@ class PLATFORM_API CDC : public CObject {
   static CDC* FromHandle(HDC dc);
   BOOL Attach(HDC dc);
   HDC Detach();
-  // A context of its own, recording to the surface `name`.
-  BOOL CreateRecordingDC(LPCSTR name);
   BOOL DeleteDC();
 
   CPen* SelectObject(CPen* pen);
@@ -201,6 +201,7 @@ class PLATFORM_API CDC : public CObject {
   void FillSolidRect(LPCRECT rect, COLORREF color);
 
  private:
+  friend struct mfc::DcAccess;
   bool m_bOwnDC = false;
 };
 
@@ -220,47 +221,3 @@ class PLATFORM_API CPaintDC : public CClientDC {
  public:
   explicit CPaintDC(CWnd* wnd) : CClientDC(wnd) {}
 };
-
-namespace mfc {
-
-struct PenState {
-  int style = PS_SOLID;
-  int width = 1;
-  COLORREF color = 0;
-};
-struct BrushState {
-  int style = BS_SOLID;
-  COLORREF color = 0xFFFFFF;
-  int hatch = 0;
-};
-
-// One drawing call. `points` holds the call's coordinates in order (MoveTo,
-// LineTo, SetPixel: one; Polyline, Polygon: all; Rectangle, Ellipse,
-// FillRect, FrameRect: the two corners; Arc: the two corners, the start and
-// the end point). LineTo also records where it started (`from`).
-struct DcCall {
-  std::string surface;
-  std::string op;  // "MoveTo", "LineTo", "Polyline", "Polygon", "Rectangle", "Ellipse", "Arc", "SetPixel",
-                   // "TextOut", "FillRect", "FrameRect"
-  std::vector<POINT> points;
-  POINT from{0, 0};
-  std::string text;
-  COLORREF color = 0;  // SetPixel's colour, FillRect's brush colour
-  PenState pen;
-  BrushState brush;
-  int rop = R2_COPYPEN;
-  int bkMode = OPAQUE;
-  COLORREF textColor = 0;
-  COLORREF bkColor = 0xFFFFFF;
-};
-
-PLATFORM_API std::vector<DcCall> DcCalls();
-PLATFORM_API void ResetDcCalls();
-// The surface name of a context (the window's id and class for a window's
-// context); empty for a context that is not alive.
-PLATFORM_API std::string DcSurface(HDC dc);
-// Pen and brush objects alive (for tests that look for leaks of the layer's
-// objects).
-PLATFORM_API int GdiObjectCount();
-
-}  // namespace mfc

@@ -1,11 +1,10 @@
 // Menus as lists of items, and the command-UI object through which a command
 // target enables, checks or renames an item. A popup menu that is tracked is
-// recorded and answers with the command the host scripted for it (0, no
-// choice, when none is scripted): nothing waits for a person.
+// recorded and answers with the command the host scripted for it
+// (mfc/testing.h; 0, no choice, when none is scripted): nothing waits for a
+// person.
 #pragma once
 
-#include <string>
-#include <vector>
 
 #include "mfc/object.h"
 #include "mfc/string.h"
@@ -95,29 +94,3 @@ class PLATFORM_API CCmdUI {
   virtual void SetRadio(BOOL on = TRUE);
   virtual void SetText(LPCSTR text);
 };
-
-namespace mfc {
-
-struct MenuItem {
-  UINT id = 0;  // 0 for a separator or a popup
-  std::string text;
-  UINT flags = 0;  // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_POPUP...
-  HMENU popup = nullptr;
-  bool Enabled() const { return (flags & (0x0001 | 0x0002)) == 0; }
-  bool Separator() const { return (flags & 0x0800) != 0; }
-};
-
-// The items of a menu in order; empty for a bad handle.
-PLATFORM_API std::vector<MenuItem> MenuItems(HMENU menu);
-// Queues the command that the next tracked popup menu answers with.
-PLATFORM_API void ScriptMenuChoice(UINT id);
-// The items of every tracked menu since the last reset, and the command each
-// answered with (0 none).
-struct TrackedMenu {
-  std::vector<MenuItem> items;
-  UINT choice = 0;
-};
-PLATFORM_API std::vector<TrackedMenu> TrackedMenus();
-PLATFORM_API void ResetMenus();
-
-}  // namespace mfc

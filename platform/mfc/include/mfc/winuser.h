@@ -1,5 +1,5 @@
 // Windows' window services as the system calls them: messages, styles and the
-// window functions. Windows are models (mfc/headless.h says how the host
+// window functions. Windows are models (mfc/testing.h says how the host
 // reads them): each has an id, a class, a text, a style, enabled, visible and
 // checked states, a rectangle, a parent and children in creation order (which
 // is the tab order) and at most one of them has the focus. Nothing is shown.

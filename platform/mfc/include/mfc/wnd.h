@@ -364,12 +364,12 @@ class PLATFORM_API CDialog : public CWnd {
   // made; nothing is left behind then.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
   // Modal: builds the dialog as Create does with the owner disabled (its
-  // BeginModalState) and plays the next scripted answer (mfc/headless.h);
-  // without one the user presses Enter. Returns the result given to
-  // EndDialog, -1 when the dialog cannot be made.
+  // BeginModalState), pumps the posted messages, then plays the next
+  // scripted answer (mfc/testing.h); without one the user presses Enter.
+  // Returns the result given to EndDialog, -1 when the dialog cannot be made.
   virtual INT_PTR DoModal();
   virtual BOOL OnInitDialog();  // the base runs UpdateData(FALSE) and returns TRUE
-  // The dialog manager's keys (mfc/headless.h) for this dialog's controls.
+  // The dialog manager's keys (mfc/testing.h) for this dialog's controls.
   BOOL PreTranslateMessage(MSG* msg) override;
   virtual void OnOK();          // UpdateData(TRUE); EndDialog(IDOK) unless it failed
   virtual void OnCancel();      // EndDialog(IDCANCEL)

@@ -1,4 +1,193 @@
 // Test controls of the mfc stand-in: scripting, failure on demand, reset and
 // records. Only the headless host, tests, benchmarks, fuzzers and demos
 // include this header (target mfc_testing); a deliverable never does.
+//
+// What the headless host uses of the window layer: it pumps the posted
+// messages, acts as the user on windows (keys, characters, clicks, list
+// choices), scripts modal dialogs and popup menus, and reads the window
+// models and the layer's records (device-context calls, menus, dialogs,
+// cursors).
+//
+// A user action is what Windows would turn it into: a key or a character is
+// posted to the focus window and reaches it through the pump, passing first
+// through PreTranslateMessage of the focus window and its ancestors and then
+// through the dialog manager of its dialog (Tab and Shift+Tab move the focus
+// among tab stops, Enter presses the focused push button or the default
+// button, Esc presses IDCANCEL, the arrow keys move within a radio group);
+// what is left reaches the control (an edit inserts a character, a combo box
+// or list box moves its selection). A click gives the control the focus when
+// it can take it and then acts as the control's class does (a button sends
+// BN_CLICKED to its parent, an auto check box toggles first).
 #pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mfc/app.h"
+#include "mfc/extension.h"
+#include "mfc/gdi.h"
+#include "mfc/menu.h"
+#include "mfc/winuser.h"
+#include "mfc/wnd.h"
+#include "win/export.h"
+#include "win/types.h"
+
+namespace mfc {
+
+// Device contexts (mfc/gdi.h).
+struct PenState {
+  int style = PS_SOLID;
+  int width = 1;
+  COLORREF color = 0;
+};
+struct BrushState {
+  int style = BS_SOLID;
+  COLORREF color = 0xFFFFFF;
+  int hatch = 0;
+};
+
+// One drawing call. `points` holds the call's coordinates in order (MoveTo,
+// LineTo, SetPixel: one; Polyline, Polygon: all; Rectangle, Ellipse,
+// FillRect, FrameRect: the two corners; Arc: the two corners, the start and
+// the end point). LineTo also records where it started (`from`).
+struct DcCall {
+  std::string surface;
+  std::string op;  // "MoveTo", "LineTo", "Polyline", "Polygon", "Rectangle", "Ellipse", "Arc", "SetPixel",
+                   // "TextOut", "FillRect", "FrameRect"
+  std::vector<POINT> points;
+  POINT from{0, 0};
+  std::string text;
+  COLORREF color = 0;  // SetPixel's colour, FillRect's brush colour
+  PenState pen;
+  BrushState brush;
+  int rop = R2_COPYPEN;
+  int bkMode = OPAQUE;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+};
+
+PLATFORM_API std::vector<DcCall> DcCalls();
+PLATFORM_API void ResetDcCalls();
+// Gives `dc` a context of its own, recording to the surface `name`; FALSE
+// when `dc` holds a context already.
+PLATFORM_API BOOL CreateRecordingDC(CDC& dc, LPCSTR name);
+// The surface name of a context (the window's id and class for a window's
+// context); empty for a context that is not alive.
+PLATFORM_API std::string DcSurface(HDC dc);
+// Pen and brush objects alive (for tests that look for leaks of the layer's
+// objects).
+PLATFORM_API int GdiObjectCount();
+
+// Menus (mfc/menu.h).
+struct MenuItem {
+  UINT id = 0;  // 0 for a separator or a popup
+  std::string text;
+  UINT flags = 0;  // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_POPUP...
+  HMENU popup = nullptr;
+  bool Enabled() const { return (flags & (0x0001 | 0x0002)) == 0; }
+  bool Separator() const { return (flags & 0x0800) != 0; }
+};
+
+// The items of a menu in order; empty for a bad handle.
+PLATFORM_API std::vector<MenuItem> MenuItems(HMENU menu);
+// Queues the command that the next tracked popup menu answers with.
+PLATFORM_API void ScriptMenuChoice(UINT id);
+// The items of every tracked menu since the last reset, and the command each
+// answered with (0 none).
+struct TrackedMenu {
+  std::vector<MenuItem> items;
+  UINT choice = 0;
+};
+PLATFORM_API std::vector<TrackedMenu> TrackedMenus();
+PLATFORM_API void ResetMenus();
+
+// Extension libraries (mfc/extension.h).
+// Failure on demand: the next AfxInitExtensionModule fails.
+PLATFORM_API void FailNextExtensionInit();
+
+// Windows (mfc/winuser.h, mfc/wnd.h).
+// Dispatches posted messages, oldest first, until the queue is empty or
+// `limit` were dispatched (a loop that keeps posting). Returns the number
+// dispatched. Messages to windows destroyed since they were posted are
+// dropped.
+PLATFORM_API int PumpMessages(int limit = 100000);
+PLATFORM_API std::size_t PostedCount();
+// Receives the messages posted to NULL (the host's own thread messages).
+PLATFORM_API void SetThreadMessageHandler(std::function<void(const MSG&)> handler);
+
+// Posts the key (down and up) to the focus window and pumps. `shift` holds
+// Shift down for the key. False when no window has the focus.
+PLATFORM_API bool UserKey(UINT virtualKey, bool shift = false);
+// Posts the characters of `text` (a double-byte character as one WM_CHAR
+// with both bytes) to the focus window and pumps after each.
+PLATFORM_API bool UserChars(std::string_view text);
+// A left click on the window (see above). False when it is disabled,
+// hidden or not a window.
+PLATFORM_API bool UserClick(HWND hwnd);
+// The user chooses item `index` of a combo box or list box: the selection
+// moves and CBN_SELCHANGE/LBN_SELCHANGE (and CBN_SELENDOK) go to the parent.
+PLATFORM_API bool UserSelect(HWND hwnd, int index);
+// One step of an up-down control (+1 up, -1 down): UDN_DELTAPOS to the
+// parent, then the new position unless the parent's result was nonzero.
+PLATFORM_API bool UserSpin(HWND hwnd, int delta);
+// The user drags a track bar to `pos` (clamped into its range).
+PLATFORM_API bool UserSlide(HWND hwnd, int pos);
+
+struct WindowInfo {
+  HWND hwnd = nullptr;
+  int id = 0;
+  std::string cls;
+  std::string text;
+  DWORD style = 0;
+  bool enabled = false;
+  bool visible = false;  // as IsWindowVisible
+  int check = 0;
+  RECT rect{};  // GetWindowRect
+  HWND parent = nullptr;
+  std::vector<std::string> items;  // combo box and list box items
+  int curSel = -1;
+  int pos = 0;  // up-down and track bar position
+};
+PLATFORM_API WindowInfo DescribeWindow(HWND hwnd);
+PLATFORM_API std::vector<HWND> ChildWindows(HWND parent);  // creation order
+PLATFORM_API std::vector<HWND> TopLevelWindows();          // creation order
+// The first descendant of `root` (depth first, creation order) with id `id`.
+PLATFORM_API HWND FindControl(HWND root, int id);
+PLATFORM_API int WindowCount();
+
+// Modal dialogs. Once the dialog is up, what was posted is pumped first;
+// then a script acts as the user on the dialog (it
+// may type, click, ...); when the script returns and the dialog has not
+// ended, the user presses Enter, then Esc; a dialog that refuses both is ended
+// with IDCANCEL and recorded as forced.
+using ModalScript = std::function<void(CDialog& dialog)>;
+PLATFORM_API void ScriptModal(ModalScript script);
+// A script that presses the button `id` (IDOK, IDCANCEL, ...).
+PLATFORM_API void ScriptModalAnswer(int id);
+struct ModalRecord {
+  UINT templateId = 0;
+  std::string caption;
+  int result = 0;
+  bool scripted = false;
+  bool forced = false;
+};
+PLATFORM_API std::vector<ModalRecord> ModalRecords();
+
+// Cursor changes in order: "wait" and "end wait" for the wait cursor, the
+// resource number of every other SetCursor ("32512").
+PLATFORM_API std::vector<std::string> CursorRecords();
+PLATFORM_API int WaitCursorDepth();
+
+// Forgets every record of the layer (device-context calls, tracked menus,
+// modal dialogs, cursors, message boxes and beeps) and every script not used.
+PLATFORM_API void ResetRecords();
+
+// Programs (mfc/program.h): runs `app` in this process as AfxWinMain runs a
+// program, on the command line `args` (the arguments after the program's
+// name), and returns its exit code. Message boxes are recorded only, not
+// written to standard error.
+PLATFORM_API int RunApplication(CWinApp& app, const std::vector<std::string>& args);
+
+}  // namespace mfc

@@ -14,6 +14,9 @@ namespace win {
 // The path as this OS spells it.
 PLATFORM_API std::string ToNativePath(std::string_view path);
 
+// The checks and the open below never allocate and never throw; a path the
+// OS cannot take (empty, PATH_MAX bytes or more, with a NUL) is none.
+
 // A regular file exists at `path` (a folder is not a file).
 PLATFORM_API bool FileExists(std::string_view path);
 
@@ -26,5 +29,10 @@ PLATFORM_API bool DirectoryExists(std::string_view path);
 // fopen on the native path; NULL when it fails or `path` names a folder.
 // Owned by the caller (fclose).
 PLATFORM_API std::FILE* OpenFile(std::string_view path, const char* mode);
+
+// A new, empty folder in the system's temporary folder, named `prefix` and
+// six characters that make it unique; empty when none can be made. Owned by
+// the caller, who removes it (and only it) when done.
+PLATFORM_API std::string CreateTempFolder(std::string_view prefix);
 
 }  // namespace win

@@ -1,13 +1,11 @@
 // Message boxes and beeps. Nothing is shown: each call is recorded, and a
-// message box returns the next answer scripted by the test or the host; with
+// message box returns the next answer scripted by the test or the host
+// (win/testing.h); with
 // none scripted it returns its default button (MB_DEFBUTTON1..4 of its button
 // set, the first button when the number is beyond the set), the answer of a
 // user who presses Enter: IDOK for MB_OK, IDYES for MB_YESNO,
 // IDNO for MB_YESNO | MB_DEFBUTTON2.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "win/export.h"
 #include "win/types.h"
@@ -66,24 +64,9 @@ PLATFORM_API BOOL MessageBeep(UINT type);
 
 namespace win {
 
-struct MessageBoxRecord {
-  HWND owner;
-  std::string text;
-  std::string caption;
-  UINT type;
-  int answer;  // what the call returned
-};
-
-// Queues an answer for the next message box that has none (first in, first
-// out). Any int may be scripted, 0 (the failure result) included.
-PLATFORM_API void ScriptMessageBoxAnswer(int answer);
-// The answer of an unscripted box of this type.
-PLATFORM_API int DefaultMessageBoxAnswer(UINT type);
-// Every box since the last reset, in call order.
-PLATFORM_API std::vector<MessageBoxRecord> MessageBoxRecords();
-// The types of every beep since the last reset, in call order.
-PLATFORM_API std::vector<UINT> BeepRecords();
-// Forgets the records, the beeps and the answers not used yet.
-PLATFORM_API void ResetMessageBoxes();
+// From now on every box is also written to standard error as one UTF-8
+// line, "caption: text" (line breaks in the text become blanks), so that a
+// person running a program sees its messages. A program's entry turns it on.
+PLATFORM_API void EchoMessageBoxes(bool on);
 
 }  // namespace win

@@ -8,10 +8,22 @@
 // as they are).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "win/export.h"
 #include "win/types.h"
 
 namespace win {
+
+// Whether the file at the native path `path` may be handed to the dynamic
+// loader: a regular file holding an ELF shared object of this machine (class,
+// byte order, machine) whose program headers and every loaded segment lie
+// inside the file, so that mapping it never touches a page past its end.
+// ERROR_SUCCESS; ERROR_MOD_NOT_FOUND when nothing is there,
+// ERROR_ACCESS_DENIED when it cannot be opened, ERROR_BAD_EXE_FORMAT for
+// anything else. `reason` (when not NULL) says why in words.
+PLATFORM_API DWORD CheckLoadable(std::string_view path, std::string* reason);
 
 // Registers the loaded library or program that holds `address` and returns
 // its handle; registering again returns the same handle and counts once more.

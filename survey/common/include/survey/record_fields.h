@@ -6,7 +6,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "survey/text.h"
 
 namespace survey {
 
@@ -15,11 +16,14 @@ namespace survey {
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeft(std::string_view text);
 
-// The comma-separated fields of `line`, each trimmed of blanks.
-std::vector<std::string_view> SplitFields(std::string_view line);
+// The comma-separated fields of `line`, split only as far as they are read
+// (CommaFields). The line must outlive them.
+using Fields = CommaFields;
+inline Fields SplitFields(std::string_view line) { return Fields(line); }
 
-// Field `index` of `fields`; empty when there is no such field.
-std::string_view FieldAt(const std::vector<std::string_view>& fields, std::size_t index);
+// Field `index` of `fields`, trimmed of blanks; empty when there is no such
+// field.
+std::string_view FieldAt(const Fields& fields, std::size_t index);
 
 // The leading decimal number of `text` ([+-]digits[.digits][e[+-]digits]):
 // 0 when there is none, or when it is too large for a double. "5.000x" is 5.

@@ -50,8 +50,20 @@ class LineReader {
 // Writes `line` followed by CR LF. Returns false when the write fails.
 bool WriteLine(std::FILE* file, std::string_view line);
 
-// The comma-separated fields of `line`, as they stand (an empty line is one
-// empty field).
-std::vector<std::string_view> SplitComma(std::string_view line);
+// The comma-separated fields of one line, as they stand, split only as far
+// as they are read: a line of any length costs no more than the fields a
+// reader takes from it, never a copy of all of them. Field 0 is the text
+// before the first comma (an empty line is one empty field); a field past the
+// last one is empty. Keeps views of the line, which must outlive it.
+class CommaFields {
+ public:
+  explicit CommaFields(std::string_view line) : rest_(line) {}
+  std::string_view operator[](std::size_t index) const;
+
+ private:
+  mutable std::vector<std::string_view> split_;  // fields 0 .. the highest read so far
+  mutable std::string_view rest_;                // what follows them
+  mutable bool done_ = false;                    // the line's last field is split
+};
 
 }  // namespace survey

@@ -44,7 +44,7 @@ extern "C" {
 #define ODN_ERR_MEMORY (-5)   /* allocation failed; nothing changed */
 #define ODN_ERR_FILE (-7)     /* no file open, bad path, open failed, wrong direction */
 #define ODN_ERR_END (-9)      /* end-of-data marker read */
-#define ODN_ERR_FORMAT (-999) /* format type other than 0 to 3 */
+#define ODN_ERR_FORMAT (-999) /* format type other than 0 to 3; a number a file cannot hold */
 
 /* Format types of the file functions. */
 #define ODN_FMT_OUDAN 0
@@ -705,13 +705,18 @@ SUITE_EXPORT int Odn_GetPartInfo(OdnHandle h, OdnPartInfo* part);
  * reading, gives ODN_ERR_FILE. The type is checked first: ODN_ERR_FORMAT for
  * a type other than 0 to 3 even without a file.
  * Odn_Read: 0 one section read; ODN_ERR_EOF the file ended inside a section
- * (what was read stays); ODN_ERR_END the end-of-data marker. */
+ * (what was read stays); ODN_ERR_END the end-of-data marker; ODN_ERR_FORMAT
+ * a number field of a K57 or SIMA connection file that holds no finite
+ * number ("nan", "inf", "1e400"): what was read before it stays. */
 SUITE_EXPORT int Odn_FileOpen(OdnHandle h, const char* path, int mode);
 SUITE_EXPORT int Odn_FileClose(OdnHandle h);
 /* Closes the open file, then deletes the file at path when there is one; 0. */
 SUITE_EXPORT int Odn_DeleteFile(OdnHandle h, const char* path);
 /* Counts the sections from the current position on, then rewinds to the
- * start of the file. */
+ * start of the file: the "/HEAD" (not "/HEAD2") lines of OUDAN, the "/OS"
+ * lines of K57 that head a main profile, the "L19" lines that end each
+ * section of SIMA observation data and the "I01" lines of SIMA connection
+ * data. */
 SUITE_EXPORT int Odn_GetDataCnt(OdnHandle h, int type);
 SUITE_EXPORT int Odn_Read(OdnHandle h, int type);
 /* append: 0 writes the file header, 1 only into an empty file, else none. */

@@ -10,7 +10,9 @@
  *
  * Results are 0 (or a count) for success and small negative codes for
  * failures; a NULL pointer where a value or buffer is needed gives -1 and
- * changes nothing. Used by one thread at a time. Includable from C. */
+ * changes nothing. An allocation failure gives -5 (JDN_ERR_MEMORY) from any
+ * function with a result, and changes nothing. Used by one thread at a time.
+ * Includable from C. */
 #ifndef COLVANE_COLVANE_H
 #define COLVANE_COLVANE_H
 
@@ -26,6 +28,7 @@ extern "C" {
 #endif
 
 #define JDN_UNSET (-9999999)
+#define JDN_ERR_MEMORY (-5)
 
 #pragma pack(push, 1)
 
@@ -230,8 +233,10 @@ COLVANE_STATIC_ASSERT(offsetof(JdnSeika, mainPoint) == 68, "JdnSeika.mainPoint")
 SUITE_EXPORT int Jdn_OpnLib(void);
 SUITE_EXPORT int Jdn_ClsLib(void);
 
-/* Bench marks: names are trimmed of trailing white space and unique. Jdn_GetBM
- * copies the name whole with its terminator. */
+/* Bench marks: names are trimmed of trailing white space, cut at a character
+ * to 16 bytes (and trimmed again), and unique; a lookup takes its name the
+ * same way. Jdn_GetBM copies the name with its terminator: 17 bytes hold any.
+ */
 SUITE_EXPORT int Jdn_AddBM_High(const char* name, const double* height); /* -1 present */
 SUITE_EXPORT int Jdn_GetBM_High(const char* name, double* height);       /* -1 absent, 0.0 */
 SUITE_EXPORT int Jdn_GetBM_Cnt(int* count);
@@ -247,7 +252,8 @@ SUITE_EXPORT void Jdn_PutSokInf(const JdnSokInf* in);
 SUITE_EXPORT void Jdn_GetSokInf(JdnSokInf* out);
 
 /* Sections: at most 99, ids from 1. Kind 0 between two bench marks, 1 a
- * closed loop, 2 open. Jdn_GoseiKukan merges all sections into one. */
+ * closed loop, 2 open. Names are kept as bench mark names are (17 bytes hold
+ * any that Jdn_GetKukan copies). Jdn_GoseiKukan merges all sections into one. */
 SUITE_EXPORT int Jdn_AddKukan(int kind, const char* startBM, const char* endBM, int* id);
 SUITE_EXPORT int Jdn_GetKukanCnt(int* count);
 SUITE_EXPORT int Jdn_GetKukan(int index, int* id, int* kind, char* startBM, char* endBM);
@@ -311,13 +317,17 @@ SUITE_EXPORT void Jdn_CalDmsRad(double* value);
  * header); -2 an unsupported "/HEAD" version; -3 a sight with no open run.
  * A section header selects its own list of the open run. Jdn_RedJ58: -1 no
  * such file, -3 not readable, -2 not opened, else the result of the last line
- * read (reading stops at the first non-zero one).
+ * read (reading stops at the first non-zero one); -2 also for a file whose
+ * lines hold no J58 block (a SIMA coordinate file, say), which stores nothing.
  *
  * SIMA-type files, kind 'J' (field book) or 'H' (results), either case.
  * Jdn_RedSima: -3 no such file, -4 not readable, -1 another kind, -2 not
- * opened; kind 'J': -5 when a J04 could not add its section (its lines are
- * skipped, reading goes on). J07 and J08 lines before the first J05 or J06
- * that selects a list are skipped. Jdn_WrtSima appends: -1 another kind, -2
+ * opened, or a file whose lines hold no record of the kind (a SIMA coordinate
+ * file, say), which stores nothing; kind 'J': -5 when a J04 could not add its
+ * section (its lines are skipped, reading goes on). A file that runs out of
+ * memory part way gives -5 and leaves the stores as they were; a file of no
+ * line at all stores nothing and gives 0. J07 and J08 lines before the first
+ * J05 or J06 that selects a list are skipped. Jdn_WrtSima appends: -1 another kind, -2
  * not opened or not written. Jdn_RedJ59 and Jdn_WrtJ59 read and write the J59
  * variant. Jdn_PutJ59: 0, -1 an unknown record, -5 as for Jdn_RedSima. */
 SUITE_EXPORT int Jdn_PutJ58Stt(void);

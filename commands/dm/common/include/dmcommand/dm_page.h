@@ -2,7 +2,7 @@
 // wall/fence/hedge, contour elevation label, catch basin).
 //
 // A DM page keeps pointers to its sheet's code list and switches
-// (dm_sheet.h) and adds, as its DmPageSpec says:
+// (dm_sheet.h) and adds, as its DmPageSetup says:
 //  - the right-click menu: "分類コード指定" (the code-list dialog), a separator
 //    and "精度区分・地域分類" (the class dialog, SetDMKubunDlg); the hook
 //    answers 1, so the host's items are left out, and the undo menu hook
@@ -25,7 +25,9 @@
 #include "Ivrel/dmgcmd.h"
 #include "command/base_page.h"
 
-struct DmPageSpec {
+// How a DM page is set up: its mode button, its DM menu items and code-list
+// button, and whether it redraws when its window goes.
+struct DmPageSetup {
   int modeButton = 18000;       // GetModeButtonId (the DM page templates hold no such control)
   int codeListButton = 0;       // the page's code-list push button; 0 none
   UINT codeListMenu = 0;        // "分類コード指定"; 0: the page adds no DM menu
@@ -39,11 +41,11 @@ class CDmBasePage : public CBasePage {
  public:
   // The pointers stay the sheet's; typeNum is NULL but for the
   // wall/fence/hedge page.
-  CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag, const DmPageSpec& setup,
+  CDmBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag, const DmPageSetup& setup,
               unsigned short* typeNum = nullptr);
   ~CDmBasePage() override;
 
-  int GetModeButtonId() override { return m_spec.modeButton; }
+  int GetModeButtonId() override { return m_setup.modeButton; }
 
   using CFuncHooks::OnFuncAppendCustomMenu;
   using CFuncHooks::OnFuncAppendUndoMenu;
@@ -77,7 +79,7 @@ class CDmBasePage : public CBasePage {
   DmCodeList* m_pCodeList;
   int* m_pCodeListFlag;
   unsigned short* m_pTypeNum;
-  DmPageSpec m_spec;
+  DmPageSetup m_setup;
 };
 
 // The page base of the contour elevation label: a DM page without a mode
@@ -95,7 +97,7 @@ class CDmElevLabelBasePage : public CDmBasePage {
   static constexpr int kElevationEdit = 27006;
 
   CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag,
-                       const DmPageSpec& setup);
+                       const DmPageSetup& setup);
   ~CDmElevLabelBasePage() override;
 
   BOOL OnInitDialog() override;

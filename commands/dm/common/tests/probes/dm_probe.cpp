@@ -10,6 +10,7 @@
 #include "dm_probe_ids.h"
 #include "dmcommand/dm_page.h"
 #include "dmcommand/dm_sheet.h"
+#include "Pendrel/testing.h"
 #include "mfc/resource.h"
 
 namespace {
@@ -36,8 +37,8 @@ int SubCommand(KCmdData* cmd) { return cmd != nullptr && cmd->m_pCmdDef != nullp
 constexpr DmCodeDefault kStairsCodes[] = {{"階段形状（縁部）", 3001, 34, 0}, {"階段形状（階段線）", 3001, 99, 0}};
 constexpr DmCodeDefault kLabelCodes[] = {{"標高文字", 7101, 0, 3}};
 
-DmPageSpec StairsSpec() {
-  DmPageSpec setup;
+DmPageSetup StairsPageSetup() {
+  DmPageSetup setup;
   setup.codeListButton = kStairsCodeButton;
   setup.codeListMenu = 33302;
   setup.kubunMenu = 33304;
@@ -45,8 +46,8 @@ DmPageSpec StairsSpec() {
   return setup;
 }
 
-DmPageSpec LabelSpec() {
-  DmPageSpec setup;
+DmPageSetup LabelPageSetup() {
+  DmPageSetup setup;
   setup.modeButton = 0;
   setup.codeListButton = kLabelCodeButton;
   setup.codeListMenu = 33301;
@@ -58,7 +59,7 @@ DmPageSpec LabelSpec() {
 
 class CStairsProbePage : public CDmBasePage {
  public:
-  CStairsProbePage(CDmConditionSheet* sheet, const DmPageSpec& setup)
+  CStairsProbePage(CDmConditionSheet* sheet, const DmPageSetup& setup)
       : CDmBasePage(kStairsPage, sheet, sheet->CodeList(), sheet->CodeListFlag(), setup, sheet->TypeNum()) {}
   BOOL OnInitDialog() override {
     CDmBasePage::OnInitDialog();
@@ -73,7 +74,7 @@ class CStairsProbePage : public CDmBasePage {
 class CLabelProbePage : public CDmElevLabelBasePage {
  public:
   explicit CLabelProbePage(CDmConditionSheet* sheet)
-      : CDmElevLabelBasePage(kLabelPage, sheet, sheet->CodeList(), sheet->CodeListFlag(), LabelSpec()) {}
+      : CDmElevLabelBasePage(kLabelPage, sheet, sheet->CodeList(), sheet->CodeListFlag(), LabelPageSetup()) {}
   BOOL OnInitDialog() override {
     CDmElevLabelBasePage::OnInitDialog();
     AddKCadEdit(kContourPick)->SetFlags(KCADEDIT_PICK, 1);
@@ -94,7 +95,7 @@ class CProbeSheet : public CDmConditionSheet {
     if (SubCommand(GetCmdData()) == 1) {
       AddNewPage<CLabelProbePage>(this);
     } else {
-      DmPageSpec setup = StairsSpec();
+      DmPageSetup setup = StairsPageSetup();
       if (SubCommand(GetCmdData()) == 2) setup.kubunMenu = 33303;
       AddNewPage<CStairsProbePage>(this, setup);
     }
@@ -129,7 +130,7 @@ constexpr command::HelpEntry kHelp[] = {{0, "DmSkeletonProbe.dll", 0, "DM試験�
 
 }  // namespace
 
-constinit const command::PluginSpec command::kPluginSpec = {
+constinit const command::PluginDescription command::kPluginDescription = {
     .help = kHelp,
     .newFunction = &command::NewFunction<CProbeGcsrFunc>,
 };

@@ -1,0 +1,3 @@
+#include "Stub/testing.h"
+
+int UsesControls() { return StubControl(); }

@@ -1,0 +1,1 @@
+int PluginValue() { return 2; }

@@ -1,0 +1,1 @@
+int StubControl() { return 1; }
