@@ -16,6 +16,7 @@
 #include "Bormel/testing.h"
 #include "Pendrel/testing.h"
 #include "Umbrel/testing.h"
+#include "host/drawing_view.h"
 #include "host/session.h"
 #include "mfc/testing.h"
 #include "lathren_ids.h"
@@ -129,6 +130,7 @@ class Lathren : public ::testing::Test {
     PT d = Polar(1.0, angle + 90.0);
     return AddLine(PT(at.x - d.x, at.y - d.y), PT(at.x + d.x, at.y + d.y));
   }
+  std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(s.Drawing(), no)); }
   void SetFill(ULONG no, int style) {
     auto e = Open(no);
     e->FillStyle(style);
@@ -177,51 +179,42 @@ class Lathren : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(s.Drawing(), no)); }
-  std::vector<ULONG> Children(ULONG no) {
-    std::vector<ULONG> out;
-    auto obj = Open(no);
-    if (!obj) return out;
-    while (std::unique_ptr<UMBRELOBJ> c{obj->GetNextChild(0, 0)}) out.push_back(c->GetNo());
-    return out;
+  // The drawing as the drawing view reads it, with each patterned line's
+  // parameter record.
+  static void ReadPattern(UMBREL*, UMBRELELM& elm, host::ElementView& view) {
+    auto* line = dynamic_cast<DELM_SPCLN*>(&elm);
+    UMBRELSPCLN_PARAM p;
+    if (line == nullptr || !line->GetParam(&p)) return;
+    host::ViewRecord record{"pattern", 0, {}};
+    auto add = [&](const char* name, double value) { record.fields.push_back(host::ViewField{name, value, true}); };
+    add("form", p.form);
+    add("startSide", p.startSide);
+    add("b75", p.b75);
+    add("endSide", p.endValue & 0xFF);
+    add("endHigh", p.endValue >> 8);
+    std::string parts(reinterpret_cast<const char*>(&p.part), sizeof p.part);
+    record.fields.push_back(host::ViewField{"parts", parts, true});
+    view.records.push_back(std::move(record));
   }
-  Shape ShapeOf(ULONG no) {
+  host::DrawingView View() { return host::ViewDrawing(s.Drawing(), {&ReadPattern}); }
+  std::vector<ULONG> Children(ULONG no) { return View().ChildNumbers(no); }
+  Shape ShapeOf(const host::ElementView& e) {
     Shape out;
-    auto e = Open(no);
-    if (e == nullptr) return out;
-    out.code = e->Code();
-    if (out.code == DELMCODE_LN) {
-      LN l;
-      e->GetLn(0, l);
-      out.pts = {ToPage(l.sp), ToPage(l.ep)};
-    } else if (out.code == DELMCODE_ARC) {
-      ARC3 a;
-      e->GetArc(0, a);
-      out.pts = {ToPage(a.sp()), ToPage(a.mp()), ToPage(a.ep())};
-    } else {
-      POLY p;
-      e->GetPoly(0, p);
-      for (int i = 0; i < p.GetNo(); ++i) out.pts.push_back(ToPage(p[i]));
-    }
+    out.code = e.kind;
+    for (const PT& p : e.points) out.pts.push_back(ToPage(p));
     return out;
   }
   // What a trimmed element became: nothing (removed), itself, or the parts
   // of the sub-block it turned into (*sub set).
   std::vector<Shape> Result(ULONG no, bool* sub = nullptr) {
-    auto e = Open(no);
-    if (sub != nullptr) *sub = e != nullptr && e->Code() == DELMCODE_SUB;
-    if (e == nullptr || e->IsDelete()) return {};
-    if (e->Code() != DELMCODE_SUB) return {ShapeOf(no)};
+    host::DrawingView view = View();
+    const host::ElementView* e = view.Find(no);
+    if (sub != nullptr) *sub = e != nullptr && e->kind == DELMCODE_SUB;
+    if (e == nullptr) return {};
+    if (e->kind != DELMCODE_SUB) return {ShapeOf(*e)};
     std::vector<Shape> out;
-    for (ULONG c : Children(no)) out.push_back(ShapeOf(c));
+    for (const host::ElementView& c : e->children) out.push_back(ShapeOf(c));
     return out;
-  }
-  UMBRELSPCLN_PARAM ParamOf(ULONG no) {
-    UMBRELSPCLN_PARAM p;
-    p.form = 0;
-    auto e = Open(no);
-    if (auto* line = dynamic_cast<DELM_SPCLN*>(e.get())) line->GetParam(&p);
-    return p;
   }
 
   std::vector<BYTE> Bytes() {
@@ -645,8 +638,11 @@ TEST_P(LathrenGeometry, PolylinesAndPolygons) {
     for (const auto& pts : k.parts) want.push_back({DELMCODE_PLN, pts});
     ExpectShapes(Result(k.trimmed, &sub), want, k.what);
     EXPECT_EQ(sub, k.sub);
-    if (!k.parts.empty()) {
-      for (ULONG part : sub ? Children(k.trimmed) : std::vector<ULONG>{k.trimmed}) EXPECT_EQ(Open(part)->ElmMode(), 0);
+    host::DrawingView view = View();
+    if (const host::ElementView* e = view.Find(k.trimmed)) {
+      for (const host::ElementView& part : sub ? e->children : std::vector<host::ElementView>{*e}) {
+        EXPECT_EQ(part.mode, 0);
+      }
     }
     ExpectOneStepUndone(k.title, before, k.what);
     s.End();
@@ -683,15 +679,19 @@ TEST_P(LathrenGeometry, APolylinesOwnCuttingSegmentsStayOnThePartThatHoldsThem) 
     LN segment;
   };
   const Want want[] = {{parts[0], 0, LN(v0, v1)}, {parts[1], 2, LN(v3, v4)}};
+  host::DrawingView view = View();
   for (int i = 0; i < 2; ++i) {
     const UMBRELSELECT_PIECE& p = held[static_cast<std::size_t>(i) + 2];
     EXPECT_EQ(p.elmNo, want[i].no);
     EXPECT_EQ(p.index, want[i].index);
     EXPECT_EQ(p.kind, UMBRELPIECE_LINE);
     EXPECT_EQ(p.pt.x, UMBREL_NOVALUE);
-    LN l;
-    ASSERT_TRUE(Open(p.elmNo)->GetLn(p.index, l));
-    ExpectPoints({ToPage(l.sp), ToPage(l.ep)}, {want[i].segment.sp, want[i].segment.ep}, "held segment");
+    // The piece names the same segment of the part.
+    const host::ElementView* e = view.Find(p.elmNo);
+    ASSERT_NE(e, nullptr);
+    ASSERT_LT(p.index + 1u, e->points.size());
+    ExpectPoints({ToPage(e->points[p.index]), ToPage(e->points[p.index + 1u])},
+                 {want[i].segment.sp, want[i].segment.ep}, "held segment");
   }
   ExpectOneStepUndone("連続線", before, "own pieces");
 }
@@ -757,25 +757,28 @@ TEST_P(LathrenGeometry, PatternedLines) {
     s.PressEnter();
     ASSERT_TRUE(PickPart(line, k.pick, k.segment));
     ASSERT_TRUE(s.Errors().empty()) << s.Errors().front();
-    bool sub = false;
-    Result(line, &sub);
-    EXPECT_EQ(sub, k.sub);
-    std::vector<ULONG> parts = sub ? Children(line) : std::vector<ULONG>{line};
+    host::DrawingView view = View();
+    const host::ElementView* trimmed = view.Find(line);
+    ASSERT_NE(trimmed, nullptr);
+    EXPECT_EQ(trimmed->kind == DELMCODE_SUB, k.sub);
+    std::vector<host::ElementView> parts = k.sub ? trimmed->children : std::vector<host::ElementView>{*trimmed};
     ASSERT_EQ(parts.size(), k.parts.size());
     const UMBRELSPCLN_PARAM original = PatternParam(k.form);
+    const std::string originalParts(reinterpret_cast<const char*>(&original.part), sizeof original.part);
     for (std::size_t i = 0; i < parts.size(); ++i) {
       std::string what = std::string(k.what) + " part " + std::to_string(i);
-      UMBRELSPCLN_PARAM got = ParamOf(parts[i]);
       const Part& want = k.parts[i];
-      EXPECT_EQ(got.form, want.form) << what;
-      EXPECT_EQ(got.startSide, want.startSide) << what;
-      EXPECT_EQ(got.endValue & 0xFF, want.endSide) << what;
-      EXPECT_EQ(got.endValue >> 8, 9) << what;
-      EXPECT_EQ(got.b75, original.b75) << what;
-      EXPECT_EQ(std::memcmp(&got.part, &original.part, sizeof got.part), 0) << what;
-      auto e = Open(parts[i]);
-      EXPECT_EQ(e->Code(), DELMCODE_SPCLN) << what;
-      EXPECT_EQ(e->ElmMode(), want.form) << what;
+      EXPECT_EQ(parts[i].kind, DELMCODE_SPCLN) << what;
+      EXPECT_EQ(parts[i].mode, want.form) << what;
+      const host::ViewRecord* got = parts[i].Record("pattern");
+      ASSERT_NE(got, nullptr) << what;
+      EXPECT_EQ(got->Number("form"), want.form) << what;
+      EXPECT_EQ(got->Number("startSide"), want.startSide) << what;
+      EXPECT_EQ(got->Number("endSide"), want.endSide) << what;
+      EXPECT_EQ(got->Number("endHigh"), original.endValue >> 8) << what;
+      EXPECT_EQ(got->Number("b75"), original.b75) << what;
+      ASSERT_NE(got->Field("parts"), nullptr);
+      EXPECT_EQ(std::get<std::string>(got->Field("parts")->value), originalParts) << what;
       ExpectPoints(ShapeOf(parts[i]).pts, want.pts, what);
     }
     ExpectOneStepUndone(k.title, before, k.what);
