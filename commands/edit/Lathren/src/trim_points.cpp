@@ -1,7 +1,6 @@
 #include "trim_points.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,8 +16,6 @@ int KeepRound(short code, bool circles) {
 int CountOf(std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max())); }
 
 }  // namespace
-
-bool IsCoincidentPt(const PT& a, const PT& b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.0001; }
 
 int CrossLineWithPiece(const LN& segment, const CKCadPieceFig& piece, PT* p1, PT* p2) {
   switch (piece.GetKind()) {

@@ -18,7 +18,8 @@
 //  - merging collapses a run of points that each coincide with the run's
 //    first point into that point: a, b, c with b near a and c near b but not
 //    near a leaves a and c.
-// Two points coincide when |dx| + |dy| < 0.0001 (z ignored).
+// Two points coincide when |dx| + |dy| < 0.0001 (IsCoincidentPt,
+// command/shared_geometry.h).
 //
 // Intervals of n prepared points:
 //  - a segment or arc has n + 1: 0 from its start (sp) to p0, i from p(i-1)
@@ -31,10 +32,8 @@
 #include <vector>
 
 #include "Bormel/cadgcsr.h"
+#include "command/shared_geometry.h"
 #include "Wendor/geometry.h"
-
-// |x1 - x2| + |y1 - y2| < 0.0001.
-bool IsCoincidentPt(const PT& a, const PT& b);
 
 // The crossings of a segment, an arc or a circle with a cutting piece's
 // figure; the number of points written to p1 (and p2): 0, 1 or 2.
