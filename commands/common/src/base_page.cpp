@@ -147,3 +147,13 @@ int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record) {
   }
   return form.CKCadForm::OnBormel_NextFocus(record);
 }
+
+double LengthOr(const CKCadEdit* edit, double preset) {
+  double v = preset;
+  return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;
+}
+
+double AngleOr(const CKCadEdit* edit, double preset) {
+  double v = preset;
+  return edit != nullptr && edit->GetAngle(&v, 0) ? v : preset;
+}

@@ -128,3 +128,8 @@ void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy);
 // succeeds, fixed with the notification's key and flags; 1. Any other
 // control: the host form's handling and its result.
 int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record);
+
+// The length (angle) the edit holds, in its unit argument 0; `preset` when
+// there is no edit or it holds no value.
+double LengthOr(const CKCadEdit* edit, double preset);
+double AngleOr(const CKCadEdit* edit, double preset);

@@ -27,11 +27,6 @@ DmPageSetup EnclosurePageSetup() {
   return setup;
 }
 
-double LengthOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;
-}
-
 int SideOr0(int side) { return side >= kSideRight && side <= kSideCentre ? side : kSideRight; }
 
 }  // namespace
