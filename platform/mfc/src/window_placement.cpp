@@ -23,9 +23,8 @@ struct Metrics {
 
 Metrics Defaults() {
   Metrics m;
-  m.values = {{SM_CXSCREEN, 1280},    {SM_CYSCREEN, 1024},    {SM_CXVSCROLL, 16},     {SM_CYHSCROLL, 16},
-              {SM_CXBORDER, 1},       {SM_CYBORDER, 1},       {SM_CXMINTRACK, 112},   {SM_CYMINTRACK, 27},
-              {SM_CXMAXTRACK, 1292},  {SM_CYMAXTRACK, 1036}};
+  m.values = {{SM_CXSCREEN, 1280}, {SM_CYSCREEN, 1024}, {SM_CXVSCROLL, 16},    {SM_CYHSCROLL, 16},
+              {SM_CXBORDER, 1},    {SM_CYBORDER, 1},    {SM_CXMINTRACK, 112}, {SM_CYMINTRACK, 27}};
   m.workArea = RECT{0, 0, 1280, 984};
   return m;
 }
@@ -62,9 +61,13 @@ bool FailsNow(mfc::DeferStep step) {
   return true;
 }
 
+// The largest track size follows the screen unless it was set.
 int Metric(int index) {
   auto it = M().values.find(index);
-  return it == M().values.end() ? 0 : it->second;
+  if (it != M().values.end()) return it->second;
+  if (index == SM_CXMAXTRACK) return Metric(SM_CXSCREEN) + 12;
+  if (index == SM_CYMAXTRACK) return Metric(SM_CYSCREEN) + 12;
+  return 0;
 }
 
 // The track sizes and the maximised place, as the window answers them.

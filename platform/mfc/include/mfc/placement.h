@@ -48,8 +48,8 @@ constexpr UINT SC_CLOSE = 0xF060;
 constexpr UINT SC_RESTORE = 0xF120;
 
 // System metrics (GetSystemMetrics). The layer's defaults: a screen of
-// 1280 by 1024, scroll bars 16, borders 1, track sizes 112 by 27 to the
-// screen plus 12; tests set others (mfc/testing.h).
+// 1280 by 1024, scroll bars 16, borders 1, track sizes from 112 by 27 to the
+// screen's size plus 12 (unless set); tests set others (mfc/testing.h).
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXVSCROLL = 2;

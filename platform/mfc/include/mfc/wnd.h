@@ -177,6 +177,8 @@ struct CRect : RECT {
   operator LPRECT() { return this; }
   operator LPCRECT() const { return this; }
   BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  bool operator==(const RECT& r) const { return left == r.left && top == r.top && right == r.right && bottom == r.bottom; }
+  bool operator!=(const RECT& r) const { return !(*this == r); }
   void OffsetRect(int dx, int dy) {
     left += dx;
     right += dx;
