@@ -131,7 +131,11 @@ END_MESSAGE_MAP()
 
 CTavikDlg::CTavikDlg(const char* jobIni, CWnd* parent) : CDialog(IDD_TAVIK_DIALOG, parent), m_strJobIni(jobIni) {}
 
-CTavikDlg::~CTavikDlg() = default;
+// A window still open goes while the members it uses are alive, so that
+// its records are freed and its INI written.
+CTavikDlg::~CTavikDlg() {
+  if (m_hWnd != nullptr && ::IsWindow(m_hWnd)) DestroyWindow();
+}
 
 void CTavikDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
