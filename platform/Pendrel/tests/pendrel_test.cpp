@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Umbrel/testing.h"
+
 namespace {
 
 ULONG AddLine(UMBREL* drawing, const PT& a, const PT& b) {
@@ -67,6 +69,47 @@ TEST(Undo, BlocksThatChangeTheDrawingBecomeTitledStepsThatUndoRestores) {
   EXPECT_EQ(pendrel::EventsStartingWith("Undo "), (std::vector<std::string>{"Undo 標高記入", "Undo 階段"}));
 }
 
+TEST(Undo, ChangesBetweenBlocksGoWithTheStepBeforeThem) {
+  CKDocument doc;
+  UMBREL* drawing = doc.GetUMBREL();
+  std::vector<BYTE> empty = Bytes(drawing);
+  doc.UndoBlock(0);
+  ULONG first = AddLine(drawing, PT(0, 0), PT(10, 0));
+  doc.UndoBlock(1);
+  AddLine(drawing, PT(0, 1), PT(10, 1));  // outside any block, as some commands add
+  doc.UndoBlock(0);                       // changes nothing: no step
+  doc.UndoBlock(1);
+  std::vector<BYTE> beforeSecond = Bytes(drawing);
+  doc.UndoBlock(0);
+  AddLine(drawing, PT(0, 2), PT(10, 2));
+  doc.UndoBlock(1);
+  AddLine(drawing, PT(0, 3), PT(10, 3));
+  ASSERT_EQ(doc.UndoSteps().size(), 2u);
+
+  EXPECT_EQ(doc.Undo(), 1);
+  EXPECT_EQ(Bytes(drawing), beforeSecond);
+  EXPECT_EQ(doc.Undo(), 1);
+  EXPECT_EQ(Bytes(drawing), empty);
+  EXPECT_EQ(AddLine(drawing, PT(0, 0), PT(10, 0)), first);  // numbering as before the steps
+}
+
+TEST(Undo, ABlockWhoseJournalCannotOpenAddsNoStep) {
+  CKDocument doc;
+  UMBREL* drawing = doc.GetUMBREL();
+  std::vector<BYTE> empty = Bytes(drawing);
+  doc.UndoBlock(0);
+  AddLine(drawing, PT(0, 0), PT(10, 0));
+  doc.UndoBlock(1);
+  umbrel::FailJournalAt(*drawing, 1);
+  EXPECT_EQ(doc.UndoBlock(0), 0);
+  AddLine(drawing, PT(0, 1), PT(10, 1));
+  EXPECT_EQ(doc.UndoBlock(1), 1);
+  EXPECT_EQ(doc.UndoSteps().size(), 1u);
+  // The step before takes it back with it.
+  EXPECT_EQ(doc.Undo(), 1);
+  EXPECT_EQ(Bytes(drawing), empty);
+}
+
 TEST(CmdData, NamesDrawRequestsAndTheEndOfTheCommand) {
   pendrel::ResetRecords();
   CKDocument doc;
@@ -94,6 +137,24 @@ TEST(CmdData, NamesDrawRequestsAndTheEndOfTheCommand) {
   EXPECT_EQ(draws[0].mode, 0x100);
   ASSERT_EQ(draws[0].points.size(), 2u);
   EXPECT_EQ(draws[0].points[1], PT(3, 4));
+  EXPECT_FALSE(draws[0].spcln.has_value());
+  // A special line in memory, previewed: its parameter record is kept.
+  DELM_SPCLN spcln(doc.GetUMBREL(), UMBREL_NONE, UMBREL_NONE, nullptr);
+  UMBRELSPCLN_PARAM param;
+  param.part[0].pitch = 4.5;
+  ASSERT_EQ(spcln.SetParam(param), 1);
+  POLY points;
+  points.Add(PT(0, 0));
+  points.Add(PT(5, 0));
+  ASSERT_EQ(spcln.SetPoly(0, points), 1);
+  KCmdDraw_SingleElm preview(nullptr, &spcln, 1, 0, 1);
+  EXPECT_EQ(cmd.DrawViewData(preview, nullptr, 3), 1);
+  draws = pendrel::DrawRecords();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[1].code, DELMCODE_SPCLN);
+  ASSERT_TRUE(draws[1].spcln.has_value());
+  EXPECT_EQ(+draws[1].spcln->part[0].pitch, 4.5);
+  EXPECT_EQ(draws[1].points.size(), 2u);
   KCmdDraw_SingleElm nothing(nullptr, nullptr, 0, 0, 0);
   EXPECT_EQ(cmd.DrawViewData(nothing, nullptr, 0), 0);
 
