@@ -562,7 +562,7 @@ bool UserListClick(HWND list, int index, bool ctrl, bool shift) {
   ListView* l = ActionList(list);
   if (l == nullptr || index < -1 || index >= static_cast<int>(l->items.size())) return false;
   if (GetFocus() != list) detail::ChangeFocus(Find(list));
-  if ((l = detail::ListOf(Find(list))) == nullptr) return true;
+  if ((l = detail::ListOf(Find(list))) == nullptr || index >= static_cast<int>(l->items.size())) return true;
   bool single = (Find(list)->style & LVS_SINGLESEL) != 0;
   if (index < 0) {
     if (!ctrl) detail::SelectOnly(list, -1, -1);
