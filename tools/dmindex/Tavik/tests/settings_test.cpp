@@ -49,6 +49,8 @@ class Settings : public ::testing::Test {
     CTavikSettingDlg dialog(&record_, nullptr);
     return dialog.DoModal();
   }
+  // The packed record's year, read as a value.
+  int Year() const { return record_.BookYear; }
   static std::string Text(CDialog& d, int id) { return mfc::DescribeWindow(::GetDlgItem(d.m_hWnd, id)).text; }
   static void Type(CDialog& d, int id, const std::string& text) {
     ::SetFocus(::GetDlgItem(d.m_hWnd, id));
@@ -73,7 +75,7 @@ TEST_F(Settings, TheRecordFillsTheFieldsAndOkStoresThemCut) {
             }),
             IDOK);
   EXPECT_EQ(std::string(record_.OrgName), std::string(29, 'a'));
-  EXPECT_EQ(record_.BookYear, 2010);
+  EXPECT_EQ(Year(), 2010);
   EXPECT_EQ(std::string(record_.BookName), std::string(30, 'b'));
   EXPECT_EQ(mfc::ModalRecords().back().caption, "設定");
   EXPECT_EQ(mfc::ModalRecords().back().templateId, IDD_TAVIK_SETTING);
@@ -89,7 +91,7 @@ TEST_F(Settings, AYearOutsideItsRangeBecomesTheCurrentYearOnLeavingAndOnEnter) {
                 ASSERT_TRUE(mfc::UserKey(VK_RETURN));  // Enter leaves no field
               }),
               IDOK);
-    EXPECT_EQ(record_.BookYear, 2031) << typed;
+    EXPECT_EQ(Year(), 2031) << typed;
   }
   EXPECT_EQ(Run([](CDialog& d) {
               Type(d, IDC_SET_YEAR, "1900");
@@ -97,7 +99,7 @@ TEST_F(Settings, AYearOutsideItsRangeBecomesTheCurrentYearOnLeavingAndOnEnter) {
               EXPECT_EQ(Text(d, IDC_SET_YEAR), "1900");
             }),
             IDOK);
-  EXPECT_EQ(record_.BookYear, 1900);
+  EXPECT_EQ(Year(), 1900);
 }
 
 TEST_F(Settings, CancelKeepsTheRecordAsItWas) {
