@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -99,15 +100,36 @@ Reply Http(int port, const std::string& method, const std::string& path, const s
     }
     sent += static_cast<std::size_t>(n);
   }
+  // The reply ends at its length (or its last chunk): the driver may keep
+  // the connection open.
   std::string all;
   char buf[8192];
-  for (ssize_t n; (n = recv(fd, buf, sizeof buf, 0)) > 0;) all.append(buf, static_cast<std::size_t>(n));
+  auto complete = [&] {
+    std::size_t head = all.find("\r\n\r\n");
+    if (head == std::string::npos) return false;
+    std::string headers = all.substr(0, head);
+    for (char& c : headers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::size_t at = headers.find("content-length:"); at != std::string::npos) {
+      return all.size() - head - 4 >= std::stoul(headers.substr(at + 15));
+    }
+    if (headers.find("transfer-encoding: chunked") != std::string::npos) {
+      return all.find("\r\n0\r\n\r\n", head) != std::string::npos;
+    }
+    return false;
+  };
+  while (!complete()) {
+    ssize_t n = recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    all.append(buf, static_cast<std::size_t>(n));
+  }
   close(fd);
   std::size_t head = all.find("\r\n\r\n");
   if (all.rfind("HTTP/1.", 0) != 0 || head == std::string::npos) return r;
   r.status = std::atoi(all.c_str() + all.find(' ') + 1);
   r.body = all.substr(head + 4);
-  if (all.find("Transfer-Encoding: chunked") < head) {  // joined back from its chunks
+  std::string headers = all.substr(0, head);
+  for (char& c : headers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (headers.find("transfer-encoding: chunked") != std::string::npos) {  // joined back from its chunks
     std::string joined;
     for (std::size_t at = 0; at < r.body.size();) {
       std::size_t eol = r.body.find("\r\n", at);

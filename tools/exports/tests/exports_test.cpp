@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -534,6 +535,8 @@ Tavik_SetMakeTitleLng
 };
 // clang-format on
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
 std::set<std::string> Names(const char* text) {
   std::set<std::string> out;
   std::istringstream in(text != nullptr ? text : "");
@@ -559,8 +562,11 @@ bool RuntimeSymbol(const std::string& name) {
 }
 
 // The defined, visible symbols of an ELF file's dynamic symbol table; nullopt
-// when the file is not a 64-bit little-endian ELF file with one.
-std::optional<std::set<std::string>> DynamicExports(const fs::path& file) {
+// when the file is not a 64-bit little-endian ELF file. A program (which has
+// no version script) also carries the standard library's unique template
+// statics (`std::` names bound STB_GNU_UNIQUE): they are the library's, not
+// the program's, and are left out.
+std::optional<std::set<std::string>> DynamicExports(const fs::path& file, bool program = false) {
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto fits = [&](std::uint64_t offset, std::uint64_t size) {
@@ -596,6 +602,8 @@ std::optional<std::set<std::string>> DynamicExports(const fs::path& file) {
       if (vis != STV_DEFAULT && vis != STV_PROTECTED) continue;
       const char* name = bytes.data() + str.sh_offset + s.st_name;
       std::string n(name, strnlen(name, str.sh_size - s.st_name));
+      bool standard = n.rfind("_ZZNSt", 0) == 0 || n.rfind("_ZNSt", 0) == 0 || n.rfind("_ZGVZNSt", 0) == 0;
+      if (program && bind == STB_GNU_UNIQUE && standard) continue;
       if (!RuntimeSymbol(n)) out.insert(n);
     }
     return out;
@@ -624,7 +632,7 @@ TEST_P(Exports, AreExactlyTheList) {
   if (!fs::exists(file)) GTEST_SKIP() << row.name << " is not in the build yet (" << file.string() << ")";
   ASSERT_NE(row.exports, nullptr) << row.name << " is built, but this table has no list for it: "
                                   << "write its exports into its row";
-  std::optional<std::set<std::string>> actual = DynamicExports(file);
+  std::optional<std::set<std::string>> actual = DynamicExports(file, row.kind == kProgram);
   ASSERT_TRUE(actual.has_value()) << file.string() << " is not a readable ELF file";
   const std::set<std::string> listed = Names(row.exports);
   EXPECT_EQ(Differences(*actual, listed), "") << row.name << " (" << file.string() << ")";
