@@ -236,8 +236,13 @@ void DrawSelection(CKCadEdit* edit, ULONG elmNo, const UMBRELSELECT_PIECE* piece
 }  // namespace
 
 BOOL CKCadEdit::SelectElm(ULONG elmNo) {
-  if (IsSelectElm(elmNo)) return FALSE;
-  m_elms.push_back(elmNo);
+  if (!m_elmSet.insert(elmNo).second) return FALSE;
+  try {
+    m_elms.push_back(elmNo);
+  } catch (...) {
+    m_elmSet.erase(elmNo);
+    throw;
+  }
   if (m_bDrawSelect) DrawSelection(this, elmNo, nullptr, 1);
   return TRUE;
 }
@@ -246,11 +251,12 @@ BOOL CKCadEdit::UnSelectElm(ULONG elmNo) {
   auto it = std::find(m_elms.begin(), m_elms.end(), elmNo);
   if (it == m_elms.end()) return FALSE;
   m_elms.erase(it);
+  m_elmSet.erase(elmNo);
   if (m_bDrawSelect) DrawSelection(this, elmNo, nullptr, 0);
   return TRUE;
 }
 
-BOOL CKCadEdit::IsSelectElm(ULONG elmNo) const { return std::find(m_elms.begin(), m_elms.end(), elmNo) != m_elms.end(); }
+BOOL CKCadEdit::IsSelectElm(ULONG elmNo) const { return m_elmSet.count(elmNo) != 0 ? TRUE : FALSE; }
 
 ULONG CKCadEdit::GetSelectElmNoTop() const { return m_elms.empty() ? UMBREL_NONE : m_elms.front(); }
 
@@ -282,6 +288,7 @@ void CKCadEdit::SelectClear() {
   std::vector<ULONG> elms = std::move(m_elms);
   std::vector<UMBRELSELECT_PIECE> pieces = std::move(m_pieces);
   m_elms.clear();
+  m_elmSet.clear();
   m_pieces.clear();
   if (!m_bDrawSelect) return;
   for (ULONG no : elms) DrawSelection(this, no, nullptr, 0);

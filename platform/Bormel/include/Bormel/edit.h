@@ -23,6 +23,7 @@
 // (as PT::Turn takes it with its flag false), 1 degrees.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "Umbrel/records.h"
@@ -111,6 +112,7 @@ class PLATFORM_API CKCadEdit : public CKCadInPlaceEdit {
 
   // The pick lists. Element numbers are kept once each, in order; pieces in
   // the order picked. Changes are drawn as highlights (pendrel records).
+  // IsSelectElm (and so SelectElm) answers without a scan of the list.
   BOOL SelectElm(ULONG elmNo);
   BOOL UnSelectElm(ULONG elmNo);
   BOOL IsSelectElm(ULONG elmNo) const;
@@ -163,6 +165,7 @@ class PLATFORM_API CKCadEdit : public CKCadInPlaceEdit {
   int m_nGcsrValue = 0;
   bool m_bDrawSelect = true;
   std::vector<ULONG> m_elms;
+  std::unordered_set<ULONG> m_elmSet;  // the numbers of m_elms
   std::vector<UMBRELSELECT_PIECE> m_pieces;
   CKCadXYSuite* m_pSuite = nullptr;
 };

@@ -1,0 +1,371 @@
+#include "area_page.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "dastrel_ids.h"
+#include "mfc/msgbox.h"
+
+using namespace dastrel;
+
+namespace {
+
+double Dist(const PT& a, const PT& b) { return _f_length(a, b); }
+
+bool IsStraightCode(int code) { return code == DELMCODE_LN || code == DELMCODE_PLN; }
+bool IsCurveCode(int code) { return code == DELMCODE_SPL || code == DELMCODE_BZR; }
+
+// The end points of a selected element in drawing coordinates; false for an
+// element that takes no part (another kind, closed, without points).
+bool EndsOf(UMBRELELM& elm, const MTRX& toDrawing, CombEndRecord& r) {
+  switch (elm.Code()) {
+    case DELMCODE_LN: {
+      LN l;
+      if (!elm.GetLn(0, l)) return false;
+      l *= toDrawing;
+      r.start = l.sp;
+      r.end = l.ep;
+      return true;
+    }
+    case DELMCODE_PLN: {
+      POLY p;
+      if (elm.ElmMode() == 1 || !elm.GetPoly(0, p) || p.GetNo() == 0) return false;
+      p *= toDrawing;
+      r.start = p[0];
+      r.end = p[p.GetNo() - 1];
+      return true;
+    }
+    case DELMCODE_ARC: {
+      ARC3 a;
+      if (!elm.GetArc(0, a)) return false;
+      a *= toDrawing;
+      r.arc = a;
+      r.start = a.sp();
+      r.end = a.ep();
+      return true;
+    }
+    case DELMCODE_SPL: {
+      Spline s;
+      if (!elm.GetSpline(s) || s.GetNo() == 0 || s.Mode() == 0) return false;
+      s *= toDrawing;
+      r.start = s.get(0);
+      r.end = s.get(s.GetNo() - 1);
+      return true;
+    }
+    case DELMCODE_BZR: {
+      BZR b;
+      if (!elm.GetBzr(b) || b.GetNo() <= 0 || b.Mode() != 1) return false;
+      b *= toDrawing;
+      r.start = b.get(0);
+      r.end = b.get(b.GetNo() - 1);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CCombAreaPage, CAreaLnPage)
+
+BEGIN_MESSAGE_MAP(CCombAreaPage, CAreaLnPage)
+  ON_BN_CLICKED(kCombine, OnCombine)
+END_MESSAGE_MAP()
+
+CCombAreaPage::CCombAreaPage(CKCadSheet* sheet, double* tolerance) : CAreaLnPage(kAreaDialog, sheet, 0, tolerance) {
+  AddCtxHelp(kElement, "結合したい要素を範囲指定します。");
+  AddCtxHelp(kModeButton, "作図モードを切り替えます。");
+}
+
+CCombAreaPage::~CCombAreaPage() {
+  m_Chains.clear();
+  FreeEndRecords();
+}
+
+BOOL CCombAreaPage::OnInitDialog() {
+  CAreaLnPage::OnInitDialog();
+  m_pSelEdit = AddKCadEdit(kElement);
+  if (m_pSelEdit != nullptr) {
+    m_pSelEdit->SetFlags(16, 1);
+    m_pSelEdit->SetGcsrModeVal(0x8001, 0x20000, -1);
+  }
+  SetActiveCtrl(kElement);
+  return TRUE;
+}
+
+int CCombAreaPage::OnBormel_NextFocus(BORMEL_NEXTFOCUS& record) {
+  switch (record.nCtrlID) {
+    case kCancel:
+      if (record.nKey != VK_RETURN) break;
+      OnCancel();
+      return 1;
+    case kElement: {
+      bool nothing = (m_Chains.empty() && m_SelectedNos.IsEmpty()) || (!m_Chains.empty() && m_Chains.front()->IsEmpty());
+      if (nothing) {
+        if (KCmdData* cmd = GetCmdData()) cmd->DoExit();
+      } else {
+        SetActiveCtrl(kCombine);
+      }
+      return 1;
+    }
+    case kTolerance:
+      if (m_pDiffAreaEdit != nullptr && ::IsWindow(m_pDiffAreaEdit->m_hWnd)) {
+        if (m_pDiffAreaEdit->BeginInPlace()) m_pDiffAreaEdit->FixInPlace(record.nKey, record.nFlags);
+        double v = 0.0;
+        if (m_pDiffAreaEdit->GetLength(&v, 0) && v != KCADEDIT_EMPTY) SetActiveCtrl(kElement);
+        return 1;
+      }
+      break;
+    case kCombine:
+      if (record.nKey != VK_RETURN) break;
+      OnCombine();
+      return 1;
+    default: break;
+  }
+  return CAreaLnPage::OnBormel_NextFocus(record);
+}
+
+BOOL CCombAreaPage::OnSetActive() {
+  BOOL result = CAreaLnPage::OnSetActive();
+  ClearSelection();
+  EnableControl(kCombine, false);
+  return result;
+}
+
+int CCombAreaPage::OnFuncIsSelectable(UMBRELOBJ* obj) {
+  auto* elm = dynamic_cast<UMBRELELM*>(obj);
+  if (elm == nullptr) return 0;
+  switch (elm->Code()) {
+    case DELMCODE_SUB:
+    case DELMCODE_LN:
+    case DELMCODE_PLN:
+    case DELMCODE_ARC:
+    case DELMCODE_SPL:
+    case DELMCODE_BZR: return 1;
+    default: return 0;
+  }
+}
+
+int CCombAreaPage::HasOwnSelectProc() { return GetActiveCtrlID() == kElement ? 1 : 0; }
+
+int CCombAreaPage::OnFuncDoSelectProc(const KGcsrData& data, KCmdData* cmd, CKDocView* view,
+                                      const UMBRELSELECT_AREA& area) {
+  try {
+    UMBREL* model = cmd != nullptr ? cmd->GetUMBREL() : nullptr;
+    CKDocument* doc = cmd != nullptr ? cmd->m_pDocument : nullptr;
+    CKGcsr* cursor = GetGcsr();
+    KGcsrFunc* func = cursor != nullptr ? cursor->GetGcsrFunc() : nullptr;
+    if (model == nullptr || view == nullptr || func == nullptr || m_pSelEdit == nullptr) return 1;
+    CKCadUmbrelSelectFunc filter(func, doc, 0, func->GetSelectParam());
+    UmbrelSelect result(model);
+    ULONG mode = data.selectMode & ~0x03000000u;
+    std::unique_ptr<UMBRELPAGE> page(model->CreatePageObjFromOrder(view->GetPageOrder()));
+    if (page != nullptr) {
+      UmbrelSelData request(model, nullptr, view->GetPageOrder(), view->GetMtrx(), mode, area, &filter, &result,
+                            9999);
+      if (page->Select(&request) != 0) request.Finish(view);
+      bool pieces = (mode & UMBRELSELECT_MODE_PIECE) != 0;
+      if ((pieces ? result.GetPieceCnt() : result.GetElmCnt()) == 0) MessageBeep(MB_ICONERROR);
+      page.reset();
+    }
+    int pos = 0;
+    for (UMBRELELM* e = result.GetElmTop(pos); e != nullptr; e = result.GetElmNext(pos)) {
+      std::unique_ptr<UMBRELELM> elm(e);
+      if (m_pSelEdit->IsSelectElm(elm->GetNo())) continue;
+      m_pSelEdit->SelectElm(elm->GetNo());
+      m_SelectedNos.Add(elm->GetNo());
+    }
+  } catch (...) {
+    // out of memory: what was selected stays selected
+  }
+  EnableControl(kCombine, !m_SelectedNos.IsEmpty());
+  SetPickFree(m_SelectedNos.IsEmpty());
+  return 1;
+}
+
+void CCombAreaPage::OnPageEditChanged(BORMEL_EDITCHANGE& record) {
+  double v = 0.0;
+  if (record.nCtrlID == kTolerance && record.ShouldGotoNextCtrl() && m_pDiffAreaEdit != nullptr &&
+      m_pDiffAreaEdit->GetLength(&v, 0) && v != KCADEDIT_EMPTY) {
+    SetActiveCtrl(kElement);
+  }
+}
+
+void CCombAreaPage::EnableCombineButtons(bool enable) {
+  EnableControl(kCombine, enable);
+  EnableControl(kCancel, enable);
+}
+
+void CCombAreaPage::OnCombine() {
+  BeginWaitCursor();
+  bool mismatch = false;
+  try {
+    EnableCombineButtons(false);
+    PrepareChains();
+    CDWordArray results;
+    CombineChains(m_Chains, false, EditTolerance(), &mismatch, &results);
+  } catch (...) {
+    FreeEndRecords();  // out of memory: nothing more is combined
+  }
+  ClearSelection();
+  if (mismatch) AfxMessageBox("等高線情報が異なる要素があった為、\n結合できない要素があります。", MB_OK);
+  EnableCombineButtons(true);
+  EnableControl(kCombine, false);
+  SetActiveCtrl(kElement);
+  EndWaitCursor();
+}
+
+void CCombAreaPage::ClearSelection() {
+  m_Chains.clear();
+  if (m_pSelEdit != nullptr) m_pSelEdit->SelectClear();
+  m_SelectedNos.RemoveAll();
+  SetPickFree(true);
+}
+
+void CCombAreaPage::PrepareChains() {
+  m_dRunTol = EditTolerance();
+  if (BuildEndRecords()) BuildAllChains();
+  FreeEndRecords();
+}
+
+void CCombAreaPage::FreeEndRecords() {
+  m_EndRecords.clear();
+  m_pEndIndex.reset();
+  m_walked.clear();
+}
+
+bool CCombAreaPage::BuildEndRecords() {
+  if (m_SelectedNos.IsEmpty()) return false;
+  double tol = m_dRunTol;
+  UMBREL* model = Model();
+  m_pEndIndex = std::make_unique<CombEndIndex>(tol);
+  m_EndRecords.reserve(static_cast<std::size_t>(m_SelectedNos.GetSize()));
+  for (INT_PTR i = 0; i < m_SelectedNos.GetSize(); ++i) {
+    CombEndRecord r;
+    r.element.reset(Bormel_CreateElm(model, m_SelectedNos[i], &r.toDrawing));
+    if (r.element == nullptr || !r.element->CanChange()) continue;
+    if (!EndsOf(*r.element, r.toDrawing, r)) continue;
+    r.code = r.element->Code();
+    CountLinks(r, tol);
+    int index = static_cast<int>(m_EndRecords.size());
+    m_pEndIndex->Add(r.start, index, false);
+    m_pEndIndex->Add(r.end, index, true);
+    m_EndRecords.push_back(std::move(r));
+  }
+  // Records that touch nothing go; a record that branches starts no chain.
+  std::erase_if(m_EndRecords, [](const CombEndRecord& r) { return r.startLinks == 0 && r.endLinks == 0; });
+  m_pEndIndex = std::make_unique<CombEndIndex>(tol);
+  for (std::size_t i = 0; i < m_EndRecords.size(); ++i) {
+    CombEndRecord& r = m_EndRecords[i];
+    if ((r.startLinks >= 2 && r.endLinks >= 2) || (r.startLinks == 0 && r.endLinks >= 2) ||
+        (r.startLinks >= 2 && r.endLinks == 0)) {
+      r.usable = false;
+    }
+    m_pEndIndex->Add(r.start, static_cast<int>(i), false);
+    m_pEndIndex->Add(r.end, static_cast<int>(i), true);
+  }
+  return m_EndRecords.size() > 1;
+}
+
+void CCombAreaPage::CountLinks(CombEndRecord& r, double tol) {
+  // The records indexed so far whose ends lie near r's, each once.
+  std::vector<int> near;
+  auto collect = [&near](const CombEndIndex::Entry& e) { near.push_back(e.record); };
+  m_pEndIndex->Near(r.start, collect);
+  m_pEndIndex->Near(r.end, collect);
+  std::sort(near.begin(), near.end());
+  near.erase(std::unique(near.begin(), near.end()), near.end());
+  for (int index : near) {
+    CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
+    if (!IsCompatiblePair(r, q, tol)) continue;
+    if (Dist(r.start, q.start) <= tol) ++r.startLinks, ++q.startLinks;
+    if (Dist(r.start, q.end) <= tol) ++r.startLinks, ++q.endLinks;
+    if (Dist(r.end, q.start) <= tol) ++r.endLinks, ++q.startLinks;
+    if (Dist(r.end, q.end) <= tol) ++r.endLinks, ++q.endLinks;
+  }
+}
+
+bool CCombAreaPage::IsCompatiblePair(const CombEndRecord& a, const CombEndRecord& b, double tol) const {
+  if (IsStraightCode(a.code)) return IsStraightCode(b.code);
+  if (a.code == DELMCODE_ARC) {
+    return b.code == DELMCODE_ARC && Dist(a.arc.cp(), b.arc.cp()) <= tol && IsNearZero(a.arc.r() - b.arc.r()) != 0;
+  }
+  if (IsCurveCode(a.code)) return IsCurveCode(b.code);
+  return false;
+}
+
+void CCombAreaPage::BuildAllChains() {
+  for (std::size_t i = 0; i < m_EndRecords.size(); ++i) {
+    if (!m_EndRecords[i].usable) continue;
+    m_EndRecords[i].usable = false;
+    BuildChainFrom(static_cast<int>(i));
+  }
+}
+
+bool CCombAreaPage::FindNextRecord(PT& point, int r, WalkList& L, const WalkList& other, double tol) {
+  const CombEndRecord& from = m_EndRecords[static_cast<std::size_t>(r)];
+  const CombEndRecord* last = L.steps.empty() ? nullptr : &m_EndRecords[static_cast<std::size_t>(L.steps.back().first)];
+  int best = INT_MAX;
+  bool bestAtEnd = false;
+  m_pEndIndex->Near(point, [&](const CombEndIndex::Entry& e) {
+    if (e.record >= best) return;
+    const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(e.record)];
+    if (!q.usable || q.element->GetNo() == from.element->GetNo()) return;
+    if (last != nullptr && !IsCompatiblePair(q, *last, tol)) return;
+    if (Dist(point, q.end) <= tol) {
+      best = e.record;
+      bestAtEnd = true;
+    } else if (Dist(point, q.start) <= tol) {
+      best = e.record;
+      bestAtEnd = false;
+    }
+  });
+  if (best == INT_MAX) return false;
+  (void)other;  // `other` and L are both in m_walked
+  if (m_walked.count(best) != 0) return false;
+  CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(best)];
+  L.steps.emplace_back(best, bestAtEnd);
+  m_walked.insert(best);
+  q.usable = false;
+  if (bestAtEnd) {
+    point = q.start;
+    return q.startLinks == 1;
+  }
+  point = q.end;
+  return q.endLinks == 1;
+}
+
+void CCombAreaPage::BuildChainFrom(int r) {
+  double tol = m_dRunTol;
+  const CombEndRecord& rec = m_EndRecords[static_cast<std::size_t>(r)];
+  WalkList S;
+  WalkList E;
+  m_walked.clear();
+  m_walked.insert(r);
+  S.steps.emplace_back(r, false);
+  if (rec.startLinks == 1) {
+    PT point = rec.start;
+    while (FindNextRecord(point, r, S, E, tol)) {
+    }
+  }
+  E.steps.emplace_back(r, false);
+  if (rec.endLinks == 1) {
+    PT point = rec.end;
+    while (FindNextRecord(point, r, E, S, tol)) {
+    }
+  }
+  if (S.steps.size() + E.steps.size() <= 2) return;
+
+  auto chain = std::make_unique<CFigureChain>(Model(), 0);
+  auto add = [&](int index) {
+    const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
+    CombFigure fig;
+    fig.m_ptPos = PT(UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE);
+    if (!MakeElementFigure(q.element.get(), 0, q.toDrawing, 1, fig)) return;
+    if (!chain->IsConnectable(fig, tol)) return;
+    chain->Append(fig);
+  };
+  for (auto it = E.steps.rbegin(); it != E.steps.rend(); ++it) add(it->first);
+  for (std::size_t i = 1; i < S.steps.size(); ++i) add(S.steps[i].first);
+  if (!chain->IsEmpty()) m_Chains.push_back(std::move(chain));
+}

@@ -1,0 +1,102 @@
+// The area page (dialog 23001): the user selects elements by area into the
+// element field ("要素", 25009) and presses "結合" (25012); the page finds
+// which of them touch end to end, groups them into chains and combines
+// every chain at once.
+//
+// Grouping (one run): every selected line, open polyline, arc, open spline
+// and open Bezier curve that may be changed gets an end record, its two end
+// points in drawing coordinates. Two ends touch when they lie within the
+// tolerance (the edit's, else the sheet's) and the two elements may join
+// (lines with polylines, arcs of one circle, splines with Bezier curves).
+// A record whose ends touch nothing takes no part; one that branches (two
+// or more touching ends at a side, and no single one at the other) starts
+// and joins no chain. A chain grows from a record along each side while
+// its far end touches exactly one other end, taking the first record in
+// selection order that touches; so a branch point stops a chain. Ends are
+// found through an index of end points (end_index.h), never by a scan of
+// all records.
+//
+// Chains whose elements carry different contour elevations are not
+// combined; the user is told once after the run. Activating the page
+// clears the selection; Enter in 25009 with nothing selected ends the
+// command.
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "area_ln_page.h"
+#include "end_index.h"
+
+// One selected element during a run.
+struct CombEndRecord {
+  PT start;
+  PT end;
+  std::unique_ptr<UMBRELELM> element;
+  int startLinks = 0;  // other records' ends within the tolerance of start
+  int endLinks = 0;    // the same for end
+  bool usable = true;  // may still start or join a chain
+  // What the pair test and the chains read again: the element's kind code,
+  // its arc (drawing coordinates) and the matrix of its division.
+  int code = 0;
+  ARC3 arc;
+  MTRX toDrawing;
+};
+
+class CCombAreaPage : public CAreaLnPage {
+  DECLARE_DYNAMIC(CCombAreaPage)
+ public:
+  CCombAreaPage(CKCadSheet* sheet, double* tolerance);
+  ~CCombAreaPage() override;
+
+  BOOL OnInitDialog() override;
+  int OnBormel_NextFocus(BORMEL_NEXTFOCUS& record) override;
+  BOOL OnSetActive() override;
+
+  // Lines, polylines, arcs, splines, Bezier curves and sub-blocks.
+  int OnFuncIsSelectable(UMBRELOBJ* obj) override;
+  // The page selects by area while 25009 is active.
+  int HasOwnSelectProc() override;
+  int OnFuncDoSelectProc(const KGcsrData& data, KCmdData* cmd, CKDocView* view,
+                         const UMBRELSELECT_AREA& area) override;
+  void OnPageEditChanged(BORMEL_EDITCHANGE& record) override;
+
+  void OnCombine();
+  // Deletes the chains, empties the selection; pick-free.
+  void ClearSelection();
+  // Buttons 25012 and 2 together.
+  void EnableCombineButtons(bool enable);
+
+  // The grouping (see the top of this file).
+  void PrepareChains();
+  bool BuildEndRecords();
+  void CountLinks(CombEndRecord& r, double tol);
+  bool IsCompatiblePair(const CombEndRecord& a, const CombEndRecord& b, double tol) const;
+  void BuildAllChains();
+  void BuildChainFrom(int r);
+  void FreeEndRecords();
+
+  int SelectedCount() const { return static_cast<int>(m_SelectedNos.GetSize()); }
+
+ private:
+  // The records reached from one record at one side, in order, each with
+  // whether it was reached at its end.
+  struct WalkList {
+    std::vector<std::pair<int, bool>> steps;
+  };
+  // Takes the first usable record that touches `point` and may follow L's
+  // last record, moving `point` to its far end; true when the walk goes on
+  // (that far end touches exactly one other end).
+  bool FindNextRecord(PT& point, int r, WalkList& L, const WalkList& other, double tol);
+
+  CKCadEdit* m_pSelEdit = nullptr;
+  CDWordArray m_SelectedNos;
+  CChainVector m_Chains;
+  std::vector<CombEndRecord> m_EndRecords;
+  std::unique_ptr<CombEndIndex> m_pEndIndex;
+  std::unordered_set<int> m_walked;  // records in either walk list of the chain being built
+  double m_dRunTol = 0.0;
+
+  DECLARE_MESSAGE_MAP()
+};
