@@ -337,4 +337,23 @@ TEST_F(Form, HostFunctionsOpenElementsInPageCoordinatesAndSelectAreas) {
   EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);  // put back
 }
 
+TEST(Edit, ThePickListKeepsEachElementOnceInOrder) {
+  CKCadEdit edit;  // no window: the list changes draw nothing
+  EXPECT_TRUE(edit.SelectElm(5));
+  EXPECT_TRUE(edit.SelectElm(3));
+  EXPECT_FALSE(edit.SelectElm(5));
+  EXPECT_EQ(edit.GetSelectElmCnt(), 2);
+  EXPECT_TRUE(edit.UnSelectElm(5));
+  EXPECT_FALSE(edit.IsSelectElm(5));
+  EXPECT_FALSE(edit.UnSelectElm(5));
+  EXPECT_TRUE(edit.SelectElm(5));
+  EXPECT_EQ(edit.GetSelectElmNo(0), 3u);
+  EXPECT_EQ(edit.GetSelectElmNo(1), 5u);
+  edit.SelectClear();
+  EXPECT_EQ(edit.GetSelectElmCnt(), 0);
+  EXPECT_FALSE(edit.IsSelectElm(3));
+  EXPECT_TRUE(edit.SelectElm(3));
+  EXPECT_TRUE(edit.IsSelectElm(3));
+}
+
 }  // namespace

@@ -86,6 +86,24 @@ void CAreaLnPage::Monitor(bool on) {
   }
 }
 
+bool CAreaLnPage::OnSharedNextFocus(const BORMEL_NEXTFOCUS& record) {
+  switch (record.nCtrlID) {
+    case kCancel:
+      if (record.nKey != VK_RETURN) return false;
+      OnCancel();
+      return true;
+    case kCombine:
+      if (record.nKey != VK_RETURN) return false;
+      OnCombine();
+      return true;
+    case kTolerance:
+      if (m_pDiffAreaEdit == nullptr || !::IsWindow(m_pDiffAreaEdit->m_hWnd)) return false;
+      if (m_pDiffAreaEdit->BeginInPlace()) m_pDiffAreaEdit->FixInPlace(record.nKey, record.nFlags);
+      return true;
+    default: return false;
+  }
+}
+
 void CAreaLnPage::RedrawViews() {
   if (CKDocument* doc = CmdDocument()) doc->UpdateAllViews(nullptr, 0, nullptr);
 }

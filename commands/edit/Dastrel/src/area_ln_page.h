@@ -56,6 +56,9 @@ class CAreaLnPage : public CNotifyPage {
   // A typed tolerance outside 0.001 to 99.999 is refused.
   int OnPageEditChanging(BORMEL_EDITCHANGE& record) override;
 
+  // The page's "結合".
+  virtual void OnCombine() = 0;
+
   // Combines every chain in order (see the top of this file). ask: on a
   // contour mismatch ask the user (else skip the chain); tol: the builders'
   // tolerance. *contourMismatch: a chain failed the contour check;
@@ -86,6 +89,10 @@ class CAreaLnPage : public CNotifyPage {
   void Monitor(bool on);
   // Redraws all views of the command's document.
   void RedrawViews();
+  // Enter or Tab leaving a control as both pages take it: Enter on
+  // "ｷｬﾝｾﾙ" cancels, Enter on "結合" combines, the tolerance edit (while its
+  // window lives) fixes what was typed. True when handled.
+  bool OnSharedNextFocus(const BORMEL_NEXTFOCUS& record);
 
   CKCadEdit* m_pDiffAreaEdit = nullptr;
   double* m_pDiffArea;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "dastrel_ids.h"
 #include "mfc/msgbox.h"
@@ -39,7 +40,8 @@ bool EndsOf(UMBRELELM& elm, const MTRX& toDrawing, CombEndRecord& r) {
       ARC3 a;
       if (!elm.GetArc(0, a)) return false;
       a *= toDrawing;
-      r.arc = a;
+      r.centre = a.cp();
+      r.radius = a.r();
       r.start = a.sp();
       r.end = a.ep();
       return true;
@@ -94,33 +96,22 @@ BOOL CCombAreaPage::OnInitDialog() {
 }
 
 int CCombAreaPage::OnBormel_NextFocus(BORMEL_NEXTFOCUS& record) {
-  switch (record.nCtrlID) {
-    case kCancel:
-      if (record.nKey != VK_RETURN) break;
-      OnCancel();
-      return 1;
-    case kElement: {
-      bool nothing = (m_Chains.empty() && m_SelectedNos.IsEmpty()) || (!m_Chains.empty() && m_Chains.front()->IsEmpty());
-      if (nothing) {
-        if (KCmdData* cmd = GetCmdData()) cmd->DoExit();
-      } else {
-        SetActiveCtrl(kCombine);
-      }
-      return 1;
+  if (OnSharedNextFocus(record)) {
+    // A tolerance fixed with a value goes on to the element field.
+    double v = 0.0;
+    if (record.nCtrlID == kTolerance && m_pDiffAreaEdit->GetLength(&v, 0) && v != KCADEDIT_EMPTY) {
+      SetActiveCtrl(kElement);
     }
-    case kTolerance:
-      if (m_pDiffAreaEdit != nullptr && ::IsWindow(m_pDiffAreaEdit->m_hWnd)) {
-        if (m_pDiffAreaEdit->BeginInPlace()) m_pDiffAreaEdit->FixInPlace(record.nKey, record.nFlags);
-        double v = 0.0;
-        if (m_pDiffAreaEdit->GetLength(&v, 0) && v != KCADEDIT_EMPTY) SetActiveCtrl(kElement);
-        return 1;
-      }
-      break;
-    case kCombine:
-      if (record.nKey != VK_RETURN) break;
-      OnCombine();
-      return 1;
-    default: break;
+    return 1;
+  }
+  if (record.nCtrlID == kElement) {
+    bool nothing = (m_Chains.empty() && m_SelectedNos.IsEmpty()) || (!m_Chains.empty() && m_Chains.front()->IsEmpty());
+    if (nothing) {
+      if (KCmdData* cmd = GetCmdData()) cmd->DoExit();
+    } else {
+      SetActiveCtrl(kCombine);
+    }
+    return 1;
   }
   return CAreaLnPage::OnBormel_NextFocus(record);
 }
@@ -230,8 +221,12 @@ void CCombAreaPage::PrepareChains() {
 
 void CCombAreaPage::FreeEndRecords() {
   m_EndRecords.clear();
+  m_matrices.clear();
   m_pEndIndex.reset();
-  m_walked.clear();
+  m_near.clear();
+  m_links.clear();
+  m_linkStart.clear();
+  m_linked.clear();
 }
 
 bool CCombAreaPage::BuildEndRecords() {
@@ -242,53 +237,95 @@ bool CCombAreaPage::BuildEndRecords() {
   m_EndRecords.reserve(static_cast<std::size_t>(m_SelectedNos.GetSize()));
   for (INT_PTR i = 0; i < m_SelectedNos.GetSize(); ++i) {
     CombEndRecord r;
-    r.element.reset(Bormel_CreateElm(model, m_SelectedNos[i], &r.toDrawing));
+    MTRX toDrawing;
+    r.element.reset(Bormel_CreateElm(model, m_SelectedNos[i], &toDrawing));
     if (r.element == nullptr || !r.element->CanChange()) continue;
-    if (!EndsOf(*r.element, r.toDrawing, r)) continue;
+    if (!EndsOf(*r.element, toDrawing, r)) continue;
     r.code = r.element->Code();
+    r.matrix = MatrixIndex(toDrawing);
     CountLinks(r, tol);
     int index = static_cast<int>(m_EndRecords.size());
     m_pEndIndex->Add(r.start, index, false);
     m_pEndIndex->Add(r.end, index, true);
     m_EndRecords.push_back(std::move(r));
   }
+  m_pEndIndex.reset();
   // Records that touch nothing go; a record that branches starts no chain.
-  std::erase_if(m_EndRecords, [](const CombEndRecord& r) { return r.startLinks == 0 && r.endLinks == 0; });
-  m_pEndIndex = std::make_unique<CombEndIndex>(tol);
+  std::vector<int> renumbered(m_EndRecords.size(), -1);
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < m_EndRecords.size(); ++i) {
     CombEndRecord& r = m_EndRecords[i];
+    if (r.startLinks == 0 && r.endLinks == 0) continue;
     if ((r.startLinks >= 2 && r.endLinks >= 2) || (r.startLinks == 0 && r.endLinks >= 2) ||
         (r.startLinks >= 2 && r.endLinks == 0)) {
       r.usable = false;
     }
-    m_pEndIndex->Add(r.start, static_cast<int>(i), false);
-    m_pEndIndex->Add(r.end, static_cast<int>(i), true);
+    renumbered[i] = static_cast<int>(kept);
+    if (kept != i) m_EndRecords[kept] = std::move(r);
+    ++kept;
   }
+  m_EndRecords.resize(kept);
+  IndexLinks(renumbered);
   return m_EndRecords.size() > 1;
+}
+
+int CCombAreaPage::MatrixIndex(const MTRX& m) {
+  // A drawing has few divisions: the run's matrices are looked through,
+  // the last one first.
+  for (std::size_t i = m_matrices.size(); i-- > 0;) {
+    if (std::memcmp(&m_matrices[i], &m, sizeof(MTRX)) == 0) return static_cast<int>(i);
+  }
+  m_matrices.push_back(m);
+  return static_cast<int>(m_matrices.size() - 1);
+}
+
+void CCombAreaPage::IndexLinks(const std::vector<int>& renumbered) {
+  auto end = [&](int record, bool atEnd) {
+    return 2 * static_cast<std::size_t>(renumbered[static_cast<std::size_t>(record)]) + (atEnd ? 1 : 0);
+  };
+  m_linkStart.assign(2 * m_EndRecords.size() + 1, 0);
+  for (const Link& l : m_links) {
+    ++m_linkStart[end(l.a, l.aEnd) + 1];
+    ++m_linkStart[end(l.b, l.bEnd) + 1];
+  }
+  for (std::size_t e = 1; e < m_linkStart.size(); ++e) m_linkStart[e] += m_linkStart[e - 1];
+  m_linked.assign(2 * m_links.size(), 0);
+  std::vector<int> fill(m_linkStart.begin(), m_linkStart.end() - 1);
+  for (const Link& l : m_links) {
+    m_linked[static_cast<std::size_t>(fill[end(l.a, l.aEnd)]++)] = renumbered[static_cast<std::size_t>(l.b)];
+    m_linked[static_cast<std::size_t>(fill[end(l.b, l.bEnd)]++)] = renumbered[static_cast<std::size_t>(l.a)];
+  }
+  m_links.clear();
+  m_links.shrink_to_fit();
 }
 
 void CCombAreaPage::CountLinks(CombEndRecord& r, double tol) {
   // The records indexed so far whose ends lie near r's, each once.
-  std::vector<int> near;
-  auto collect = [&near](const CombEndIndex::Entry& e) { near.push_back(e.record); };
+  m_near.clear();
+  auto collect = [this](const CombEndIndex::Entry& e) { m_near.push_back(e.record); };
   m_pEndIndex->Near(r.start, collect);
   m_pEndIndex->Near(r.end, collect);
-  std::sort(near.begin(), near.end());
-  near.erase(std::unique(near.begin(), near.end()), near.end());
-  for (int index : near) {
+  std::sort(m_near.begin(), m_near.end());
+  m_near.erase(std::unique(m_near.begin(), m_near.end()), m_near.end());
+  int self = static_cast<int>(m_EndRecords.size());
+  for (int index : m_near) {
     CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
     if (!IsCompatiblePair(r, q, tol)) continue;
-    if (Dist(r.start, q.start) <= tol) ++r.startLinks, ++q.startLinks;
-    if (Dist(r.start, q.end) <= tol) ++r.startLinks, ++q.endLinks;
-    if (Dist(r.end, q.start) <= tol) ++r.endLinks, ++q.startLinks;
-    if (Dist(r.end, q.end) <= tol) ++r.endLinks, ++q.endLinks;
+    for (bool rEnd : {false, true}) {
+      for (bool qEnd : {false, true}) {
+        if (Dist(rEnd ? r.end : r.start, qEnd ? q.end : q.start) > tol) continue;
+        ++(rEnd ? r.endLinks : r.startLinks);
+        ++(qEnd ? q.endLinks : q.startLinks);
+        m_links.push_back(Link{self, rEnd, index, qEnd});
+      }
+    }
   }
 }
 
 bool CCombAreaPage::IsCompatiblePair(const CombEndRecord& a, const CombEndRecord& b, double tol) const {
   if (IsStraightCode(a.code)) return IsStraightCode(b.code);
   if (a.code == DELMCODE_ARC) {
-    return b.code == DELMCODE_ARC && Dist(a.arc.cp(), b.arc.cp()) <= tol && IsNearZero(a.arc.r() - b.arc.r()) != 0;
+    return b.code == DELMCODE_ARC && Dist(a.centre, b.centre) <= tol && IsNearZero(a.radius - b.radius) != 0;
   }
   if (IsCurveCode(a.code)) return IsCurveCode(b.code);
   return false;
@@ -302,37 +339,36 @@ void CCombAreaPage::BuildAllChains() {
   }
 }
 
-bool CCombAreaPage::FindNextRecord(PT& point, int r, WalkList& L, const WalkList& other, double tol) {
-  const CombEndRecord& from = m_EndRecords[static_cast<std::size_t>(r)];
+bool CCombAreaPage::FindNextRecord(PT& point, int& from, bool& atEnd, int r, WalkList& L, const WalkList&,
+                                   double tol) {
   const CombEndRecord* last = L.steps.empty() ? nullptr : &m_EndRecords[static_cast<std::size_t>(L.steps.back().first)];
+  std::size_t e = 2 * static_cast<std::size_t>(from) + (atEnd ? 1 : 0);
   int best = INT_MAX;
   bool bestAtEnd = false;
-  m_pEndIndex->Near(point, [&](const CombEndIndex::Entry& e) {
-    if (e.record >= best) return;
-    const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(e.record)];
-    if (!q.usable || q.element->GetNo() == from.element->GetNo()) return;
-    if (last != nullptr && !IsCompatiblePair(q, *last, tol)) return;
+  for (int i = m_linkStart[e]; i < m_linkStart[e + 1]; ++i) {
+    int index = m_linked[static_cast<std::size_t>(i)];
+    if (index >= best || index == r) continue;
+    const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
+    // A record already walked (in L or the other list) is no longer usable.
+    if (!q.usable) continue;
+    if (last != nullptr && !IsCompatiblePair(q, *last, tol)) continue;
     if (Dist(point, q.end) <= tol) {
-      best = e.record;
+      best = index;
       bestAtEnd = true;
     } else if (Dist(point, q.start) <= tol) {
-      best = e.record;
+      best = index;
       bestAtEnd = false;
     }
-  });
+  }
   if (best == INT_MAX) return false;
-  (void)other;  // `other` and L are both in m_walked
-  if (m_walked.count(best) != 0) return false;
   CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(best)];
   L.steps.emplace_back(best, bestAtEnd);
-  m_walked.insert(best);
   q.usable = false;
-  if (bestAtEnd) {
-    point = q.start;
-    return q.startLinks == 1;
-  }
-  point = q.end;
-  return q.endLinks == 1;
+  from = best;
+  // Reached at its end, it goes on from its start, and the other way round.
+  atEnd = !bestAtEnd;
+  point = bestAtEnd ? q.start : q.end;
+  return (bestAtEnd ? q.startLinks : q.endLinks) == 1;
 }
 
 void CCombAreaPage::BuildChainFrom(int r) {
@@ -340,18 +376,20 @@ void CCombAreaPage::BuildChainFrom(int r) {
   const CombEndRecord& rec = m_EndRecords[static_cast<std::size_t>(r)];
   WalkList S;
   WalkList E;
-  m_walked.clear();
-  m_walked.insert(r);
   S.steps.emplace_back(r, false);
   if (rec.startLinks == 1) {
     PT point = rec.start;
-    while (FindNextRecord(point, r, S, E, tol)) {
+    int from = r;
+    bool atEnd = false;
+    while (FindNextRecord(point, from, atEnd, r, S, E, tol)) {
     }
   }
   E.steps.emplace_back(r, false);
   if (rec.endLinks == 1) {
     PT point = rec.end;
-    while (FindNextRecord(point, r, E, S, tol)) {
+    int from = r;
+    bool atEnd = true;
+    while (FindNextRecord(point, from, atEnd, r, E, S, tol)) {
     }
   }
   if (S.steps.size() + E.steps.size() <= 2) return;
@@ -361,7 +399,7 @@ void CCombAreaPage::BuildChainFrom(int r) {
     const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
     CombFigure fig;
     fig.m_ptPos = PT(UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE);
-    if (!MakeElementFigure(q.element.get(), 0, q.toDrawing, 1, fig)) return;
+    if (!MakeElementFigure(q.element.get(), 0, m_matrices[static_cast<std::size_t>(q.matrix)], 1, fig)) return;
     if (!chain->IsConnectable(fig, tol)) return;
     chain->Append(fig);
   };

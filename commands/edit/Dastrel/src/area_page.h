@@ -12,9 +12,10 @@
 // or more touching ends at a side, and no single one at the other) starts
 // and joins no chain. A chain grows from a record along each side while
 // its far end touches exactly one other end, taking the first record in
-// selection order that touches; so a branch point stops a chain. Ends are
-// found through an index of end points (end_index.h), never by a scan of
-// all records.
+// selection order that touches; so a branch point stops a chain. The ends
+// touching an end are found once, through an index of end points
+// (end_index.h), and the walk follows those links: nothing scans all
+// records.
 //
 // Chains whose elements carry different contour elevations are not
 // combined; the user is told once after the run. Activating the page
@@ -23,7 +24,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "area_ln_page.h"
@@ -38,10 +38,12 @@ struct CombEndRecord {
   int endLinks = 0;    // the same for end
   bool usable = true;  // may still start or join a chain
   // What the pair test and the chains read again: the element's kind code,
-  // its arc (drawing coordinates) and the matrix of its division.
+  // an arc's circle (drawing coordinates) and the division's matrix (an
+  // index into the run's matrices).
   int code = 0;
-  ARC3 arc;
-  MTRX toDrawing;
+  PT centre;
+  double radius = 0.0;
+  int matrix = 0;
 };
 
 class CCombAreaPage : public CAreaLnPage {
@@ -62,7 +64,7 @@ class CCombAreaPage : public CAreaLnPage {
                          const UMBRELSELECT_AREA& area) override;
   void OnPageEditChanged(BORMEL_EDITCHANGE& record) override;
 
-  void OnCombine();
+  void OnCombine() override;
   // Deletes the chains, empties the selection; pick-free.
   void ClearSelection();
   // Buttons 25012 and 2 together.
@@ -85,17 +87,37 @@ class CCombAreaPage : public CAreaLnPage {
   struct WalkList {
     std::vector<std::pair<int, bool>> steps;
   };
-  // Takes the first usable record that touches `point` and may follow L's
-  // last record, moving `point` to its far end; true when the walk goes on
-  // (that far end touches exactly one other end).
-  bool FindNextRecord(PT& point, int r, WalkList& L, const WalkList& other, double tol);
+  // Takes the first usable record (in record order) that touches `point`,
+  // the end `atEnd` of record `from`, and may follow L's last record, moving
+  // `point` to its far end and `from`, `atEnd` with it; true when the walk
+  // goes on (that far end touches exactly one other end). The records that
+  // touch an end are those CountLinks linked to it.
+  bool FindNextRecord(PT& point, int& from, bool& atEnd, int r, WalkList& L, const WalkList& other, double tol);
+  // The links of the records left after BuildEndRecords, by record end.
+  void IndexLinks(const std::vector<int>& renumbered);
+  // The index of m in m_matrices (added when new).
+  int MatrixIndex(const MTRX& m);
+
+  // A touching pair of ends found by CountLinks.
+  struct Link {
+    int a;
+    bool aEnd;
+    int b;
+    bool bEnd;
+  };
 
   CKCadEdit* m_pSelEdit = nullptr;
   CDWordArray m_SelectedNos;
   CChainVector m_Chains;
   std::vector<CombEndRecord> m_EndRecords;
-  std::unique_ptr<CombEndIndex> m_pEndIndex;
-  std::unordered_set<int> m_walked;  // records in either walk list of the chain being built
+  std::vector<MTRX> m_matrices;  // the division matrices of the run's records
+  std::unique_ptr<CombEndIndex> m_pEndIndex;  // the ends of the records so far, while they are made
+  std::vector<int> m_near;                     // CountLinks' scratch list
+  std::vector<Link> m_links;
+  // The records linked to end e (2 * record + 1 for its end point, + 0 for
+  // its start): m_linked[m_linkStart[e]] .. m_linked[m_linkStart[e + 1] - 1].
+  std::vector<int> m_linkStart;
+  std::vector<int> m_linked;
   double m_dRunTol = 0.0;
 
   DECLARE_MESSAGE_MAP()

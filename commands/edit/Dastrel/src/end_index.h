@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "Wendor/core.h"
@@ -23,7 +22,7 @@ class CombEndIndex {
   explicit CombEndIndex(double tol);
 
   void Add(const PT& p, int record, bool atEnd);
-  void Clear() { m_cells.clear(); }
+  void Clear();
 
   // Calls visit(entry) for each entry of the cells near p, cell by cell (an
   // entry's point may still lie farther than the tolerance; the caller
@@ -31,23 +30,45 @@ class CombEndIndex {
   template <class Visit>
   void Near(const PT& p, Visit visit) const {
     std::int64_t x0, x1, y0, y1;
-    if (!Range(p, &x0, &x1, &y0, &y1)) return;
+    if (m_nUsed == 0 || !Range(p, &x0, &x1, &y0, &y1)) return;
     for (std::int64_t x = x0; x <= x1; ++x) {
       for (std::int64_t y = y0; y <= y1; ++y) {
-        auto it = m_cells.find(Key(x, y));
-        if (it == m_cells.end()) continue;
-        for (const Entry& e : it->second) visit(e);
+        for (int i = Head(Key(x, y)); i >= 0; i = m_entries[static_cast<std::size_t>(i)].next) {
+          visit(m_entries[static_cast<std::size_t>(i)].entry);
+        }
       }
     }
   }
 
  private:
+  // The entries are one array; each cell is a slot of an open hash table
+  // holding the first of its entries, which link on.
+  struct Linked {
+    Entry entry;
+    int next;
+  };
+  struct Slot {
+    std::uint64_t key;
+    int head;  // -1: the slot is free
+  };
+
   static std::uint64_t Key(std::int64_t x, std::int64_t y);
+  static std::uint64_t Mix(std::uint64_t key);
   // The cell of a coordinate, brought into a range that keeps neighbours
   // neighbours.
   std::int64_t Cell(double v) const;
   bool Range(const PT& p, std::int64_t* x0, std::int64_t* x1, std::int64_t* y0, std::int64_t* y1) const;
+  // The first entry of the cell, -1 when it has none.
+  int Head(std::uint64_t key) const;
+  std::size_t OccupiedBit(std::uint64_t hash) const { return (hash >> 20) & (m_occupied.size() * 64 - 1); }
+  void Grow();
 
   double m_dCell;
-  std::unordered_map<std::uint64_t, std::vector<Entry>> m_cells;
+  std::vector<Linked> m_entries;
+  std::vector<Slot> m_slots;  // a power of two of them, never more than half used
+  // One bit for every 16 bytes of slots, set for the cells that hold
+  // entries (by their hash): most cells a query visits are empty, and this
+  // small map answers for them without a look into the table.
+  std::vector<std::uint64_t> m_occupied;
+  std::size_t m_nUsed = 0;
 };

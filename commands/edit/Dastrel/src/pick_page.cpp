@@ -46,35 +46,17 @@ void CCombPickPage::OnBormel_CtrlSetActive(BORMEL_CTRLACTIVE& record) {
 }
 
 int CCombPickPage::OnBormel_NextFocus(BORMEL_NEXTFOCUS& record) {
-  switch (record.nCtrlID) {
-    case kCancel:
-      if (record.nKey != VK_RETURN) break;
-      OnCancel();
-      return 1;
-    case kElement: {
-      CFigureChain* chain = Chain();
-      if (chain == nullptr || chain->IsEmpty()) {
-        if (KCmdData* cmd = GetCmdData()) cmd->DoExit();
-      } else {
-        SetActiveCtrl(kCombine);
-      }
-      return 1;
+  if (OnSharedNextFocus(record)) return 1;
+  if (record.nCtrlID == kElement) {
+    CFigureChain* chain = Chain();
+    if (chain == nullptr || chain->IsEmpty()) {
+      if (KCmdData* cmd = GetCmdData()) cmd->DoExit();
+    } else {
+      SetActiveCtrl(kCombine);
     }
-    case kDestination:
-      if (record.nKey == VK_RETURN) SetActiveCtrl(kElement);
-      break;
-    case kTolerance:
-      if (m_pDiffAreaEdit != nullptr && ::IsWindow(m_pDiffAreaEdit->m_hWnd)) {
-        if (m_pDiffAreaEdit->BeginInPlace()) m_pDiffAreaEdit->FixInPlace(record.nKey, record.nFlags);
-        return 1;
-      }
-      break;
-    case kCombine:
-      if (record.nKey != VK_RETURN) break;
-      OnCombine();
-      return 1;
-    default: break;
+    return 1;
   }
+  if (record.nCtrlID == kDestination && record.nKey == VK_RETURN) SetActiveCtrl(kElement);
   return CAreaLnPage::OnBormel_NextFocus(record);
 }
 

@@ -42,7 +42,7 @@ class CCombPickPage : public CAreaLnPage {
   // when it was.
   int AddFigure(const CombFigure& fig);
   void OnSearch();
-  void OnCombine();
+  void OnCombine() override;
   // Empties the chain (the argument is not used).
   void ResetChain(int unused);
 

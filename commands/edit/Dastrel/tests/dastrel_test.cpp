@@ -378,6 +378,17 @@ TEST_F(Dastrel, ArcsOfOneCircleJoinWhicheverWayTheyArePicked) {
   }
 }
 
+TEST_F(Dastrel, ArcsSweepingMoreThanATurnAreNotJoined) {
+  ULONG a = s.AddArc(ArcOf(0, 270));
+  ULONG b = s.AddArc(ArcOf(180, 360));
+  std::vector<BYTE> before = Bytes();
+  Start();
+  Pick(a, Deg(260));
+  Pick(b, Deg(350));
+  EXPECT_EQ(Bytes(), before);
+  EXPECT_TRUE(s.UndoSteps().empty());
+}
+
 TEST_F(Dastrel, ArcsThatCloseMakeACircle) {
   // Three arcs closing, searched from the first: a circle with the first
   // arc's centre and radius.
@@ -454,17 +465,27 @@ TEST_F(Dastrel, ADivisionWithAMatrixGetsItsResultWhereItWasDrawn) {
   // Turned a quarter and moved: division (x, y) is page (100 - y, x).
   MTRX m(0, 1, -1, 0, 100, 0);
   ULONG division = AddDivision(m);
+  // Within the turned division, and from the plain division into it: the
+  // chain is joined in page coordinates and written into the division of
+  // its last element.
   ULONG a = AddLineTo(division, PT(0, 0), PT(10, 0));
   ULONG b = AddLineTo(division, PT(10, 0), PT(10, 10));
+  ULONG c = s.AddLine(PT(80, 50), PT(90, 50));  // page (80, 50) is (50, 20) there
+  ULONG d = AddLineTo(division, PT(50, 10), PT(50, 20));
   Start();
   Pick(a, PT(100, 9));  // page coordinates
   Pick(b, PT(99, 10));
+  Pick(c, PT(89, 50));
+  Pick(d, PT(89, 50));
   host::DrawingView v = View();
-  const host::DivisionView* d = v.Division(division);
-  ASSERT_NE(d, nullptr);
-  ASSERT_EQ(d->elements.size(), 1u);
-  EXPECT_THAT(d->elements[0], AllOf(Kind(DELMCODE_PLN), PointsNear({PT(0, 0), PT(10, 0), PT(10, 0), PT(10, 10)},
-                                                                   1e-9)));
+  const host::DivisionView* turned = v.Division(division);
+  ASSERT_NE(turned, nullptr);
+  ASSERT_EQ(turned->elements.size(), 2u);
+  EXPECT_THAT(turned->elements[0], AllOf(Kind(DELMCODE_PLN),
+                                         PointsNear({PT(0, 0), PT(10, 0), PT(10, 0), PT(10, 10)}, 1e-9)));
+  EXPECT_THAT(turned->elements[1], AllOf(Kind(DELMCODE_PLN),
+                                         PointsNear({PT(50, 20), PT(50, 10), PT(50, 10), PT(50, 20)}, 1e-9)));
+  EXPECT_TRUE(v.Elements().empty());  // the plain division's line is gone
 }
 
 // ---------------------------------------------------------------------------
