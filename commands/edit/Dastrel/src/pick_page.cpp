@@ -83,7 +83,12 @@ int CCombPickPage::OnFuncIsSelectable(UMBRELOBJ* obj) {
     case DELMCODE_PLN:
     case DELMCODE_ARC:
     case DELMCODE_SPL:
-    case DELMCODE_BZR: return chain->IsConnectable(elm, kPickTolerance) ? 1 : 0;
+    case DELMCODE_BZR:
+      try {
+        return chain->IsConnectable(elm, kPickTolerance) ? 1 : 0;
+      } catch (...) {
+        return 0;  // out of memory: not pickable
+      }
     default: return 0;
   }
 }
@@ -107,6 +112,15 @@ void CCombPickPage::OnPageEditChanged(BORMEL_EDITCHANGE& record) {
 }
 
 void CCombPickPage::OnPageElmPicked(BORMEL_ELMPICK& record) {
+  try {
+    TakePick(record);
+  } catch (...) {
+    // out of memory: the chain stays as it was
+  }
+  ShowChainState();
+}
+
+void CCombPickPage::TakePick(const BORMEL_ELMPICK& record) {
   CFigureChain* chain = Chain();
   if (chain == nullptr) return;
   MTRX toDrawing;
@@ -135,13 +149,15 @@ void CCombPickPage::OnPageElmPicked(BORMEL_ELMPICK& record) {
       }
     }
   }
-  elm.reset();
-  ShowChainState();
 }
 
 void CCombPickPage::DoMarkingStay(CPlugInGcsrFunc* func, const KGcsrData& data, CKDocView* view, CDC* dc,
                                   int flag) {
-  if (CFigureChain* chain = Chain()) chain->DrawMonitor(func, data, view, dc, flag);
+  try {
+    if (CFigureChain* chain = Chain()) chain->DrawMonitor(func, data, view, dc, flag);
+  } catch (...) {
+    // out of memory: no marks
+  }
 }
 
 int CCombPickPage::AddFigure(const CombFigure& fig) {
@@ -161,7 +177,13 @@ int CCombPickPage::AddFigure(const CombFigure& fig) {
 void CCombPickPage::OnSearch() {
   CFigureChain* chain = Chain();
   if (chain == nullptr) return;
-  if (chain->SearchConnections(CmdDocument(), KorGetActiveView(), Model(), kPickTolerance) == 1) {
+  int found = 0;
+  try {
+    found = chain->SearchConnections(CmdDocument(), KorGetActiveView(), Model(), kPickTolerance);
+  } catch (...) {
+    found = chain->GetCount() > 1 ? 1 : 0;  // out of memory: what was found stays
+  }
+  if (found == 1) {
     Monitor(false);
     RedrawViews();
     Monitor(true);

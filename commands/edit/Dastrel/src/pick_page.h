@@ -50,6 +50,8 @@ class CCombPickPage : public CAreaLnPage {
   CFigureChain* Chain() const { return m_Chains.empty() ? nullptr : m_Chains.front().get(); }
 
  private:
+  // The pick: the figure of the element added to the chain, or taken out.
+  void TakePick(const BORMEL_ELMPICK& record);
   // Buttons 24006 and 25012 and the pick-free flag after the chain changed.
   void ShowChainState();
 
