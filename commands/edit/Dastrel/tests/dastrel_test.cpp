@@ -273,6 +273,7 @@ struct SearchCase {
   std::string name;
   std::vector<LN> lines;  // line 0 is picked near its end point
   std::vector<ARC3> arcs;
+  std::vector<POLY> polys;
   bool found;                    // the search added figures
   std::vector<PT> combined;      // the polyline made (empty: none)
 };
@@ -280,15 +281,17 @@ struct SearchCase {
 TEST_F(Dastrel, TheSearchFollowsTheOnlyTouchingElement) {
   const PT o(0, 0), e(10, 0);
   std::vector<SearchCase> cases = {
-      {"a T-junction at the end stops it", {{o, e}, {e, PT(20, 0)}, {e, PT(10, 10)}}, {}, false, {}},
+      {"a T-junction at the end stops it", {{o, e}, {e, PT(20, 0)}, {e, PT(10, 10)}}, {}, {}, false, {}},
       {"a fork after the next line", {{o, e}, {e, PT(20, 0)}, {PT(20, 0), PT(30, 0)}, {PT(20, 0), PT(20, 10)}},
-       {}, true, {o, e, e, PT(20, 0)}},
-      {"a ring closes", {{o, e}, {e, PT(10, 10)}, {PT(10, 10), PT(0, 10)}, {PT(0, 10), o}}, {}, true,
+       {}, {}, true, {o, e, e, PT(20, 0)}},
+      {"a ring closes", {{o, e}, {e, PT(10, 10)}, {PT(10, 10), PT(0, 10)}, {PT(0, 10), o}}, {}, {}, true,
        {o, e, e, PT(10, 10), PT(10, 10), PT(0, 10), PT(0, 10), o}},
-      {"a line and an arc at the end: the line", {{o, e}, {e, PT(20, 0)}}, {ArcOf(180, 90, 5, PT(15, 0))}, true,
-       {o, e, e, PT(20, 0)}},
-      {"nothing at the end: on from the start", {{o, e}, {PT(-10, 0), o}}, {}, true,
-       {e, o, o, PT(-10, 0)}},
+      {"a line and an arc at the end: the line", {{o, e}, {e, PT(20, 0)}}, {ArcOf(180, 90, 5, PT(15, 0))}, {},
+       true, {o, e, e, PT(20, 0)}},
+      {"nothing at the end: on from the start", {{o, e}, {PT(-10, 0), o}}, {}, {}, true, {e, o, o, PT(-10, 0)}},
+      // Two segments of one polyline near the end are one element, no branch.
+      {"a polyline touching with two segments", {{o, e}}, {}, {Poly({e, PT(10, 0.01), PT(20, 0.01)})}, true,
+       {o, e, e, PT(10, 0.01), PT(20, 0.01)}},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,6 +299,7 @@ TEST_F(Dastrel, TheSearchFollowsTheOnlyTouchingElement) {
     std::vector<ULONG> nos;
     for (const LN& l : c.lines) nos.push_back(s.AddLine(l.sp, l.ep));
     for (const ARC3& a : c.arcs) s.AddArc(a);
+    for (const POLY& p : c.polys) s.AddPolyline(p);
     Start();
     Pick(nos[0], PT(9, 0));
     ASSERT_TRUE(s.Click(kSearch));
@@ -433,6 +437,20 @@ TEST_F(Dastrel, SplinesAndBezierCurvesJoinThroughTheirMiddle) {
                                                                           PT(15, -5), PT(20, 0)})));
 }
 
+TEST_F(Dastrel, TheSearchTakesNoClosedCurve) {
+  ULONG open = AddSpline(Poly({PT(0, 0), PT(5, 5), PT(10, 0)}));
+  DELM_SPL closed(s.Drawing(), UMBREL_NONE, UMBREL_NONE, nullptr);
+  closed.SetSpline(Spline(Poly({PT(10, 0), PT(15, 5), PT(20, 0)}), 0));
+  AddTo(CurDivision(), closed);
+  std::vector<BYTE> before = Bytes();
+  Start();
+  Pick(open, PT(9, 1));
+  ASSERT_TRUE(s.Click(kSearch));
+  EXPECT_EQ(s.ActiveCtrl(), kDestination);
+  EXPECT_FALSE(s.Control(kCombine).enabled);
+  EXPECT_EQ(Bytes(), before);
+}
+
 TEST_F(Dastrel, ASplineChainKeepsItsEndConditions) {
   DELM_SPL e1(s.Drawing(), UMBREL_NONE, UMBREL_NONE, nullptr);
   Spline s1(Poly({PT(0, 0), PT(5, 5), PT(10, 0)}), 1);
@@ -554,6 +572,9 @@ TEST_F(Dastrel, ARefusedElementLeavesTheDrawingAndClosesTheBlock) {
   EXPECT_EQ(Bytes(), before);
   EXPECT_FALSE(s.Document().IsUndoBlockOpen());
   EXPECT_TRUE(Has(s.Events(), "UndoBlock 1"));
+  // The run is titled (a chain reached a builder), but a block that changed
+  // nothing makes no step.
+  EXPECT_TRUE(Has(s.Events(), std::string("SetUndoTitle ") + kUndoTitle));
   EXPECT_TRUE(s.UndoSteps().empty());
   // The two lines are drawn normally again.
   std::vector<pendrel::DrawRecord> draws = s.Draws();
