@@ -66,15 +66,28 @@ class CAreaLnPage : public CNotifyPage {
   // resulting element's number or -1. Every chain of two figures or more is
   // emptied.
   void CombineChains(CChainVector& chains, bool ask, double tol, bool* contourMismatch, CDWordArray* results);
-  // True when the elements of figs that carry a contour elevation carry the
-  // same one; *keepNo := the last of them in chain order (untouched when
-  // none does), or on false the one where the elevation changed.
-  bool CheckContourInfo(CFigureList& figs, int* keepNo);
+  // The elements of a chain's figures, opened once for the contour check
+  // and the builder; a figure whose element cannot be opened takes no part
+  // in either.
+  struct Source {
+    const CombFigure* fig;
+    std::unique_ptr<UMBRELELM> elm;
+  };
+  struct ChainElements {
+    std::vector<Source> sources;
+    bool lastOpened = false;  // the last figure's element (the kept one) is there
+  };
+  void OpenElements(const CFigureList& figs, ChainElements& out);
+
+  // True when the elements that carry a contour elevation carry the same
+  // one; *keepNo := the last of them in chain order (untouched when none
+  // does), or on false the one where the elevation changed.
+  bool CheckContourInfo(ChainElements& elms, int* keepNo);
 
   // The builders; true when the result was written, *out its number.
-  bool BuildPolyline(CFigureList& figs, int keepNo, bool makeNew, double tol, int* out);
-  bool BuildArc(CFigureList& figs, int keepNo, double tol, int* out);
-  bool BuildCurve(CFigureList& figs, int keepNo, int* out);
+  bool BuildPolyline(ChainElements& elms, int keepNo, bool makeNew, double tol, int* out);
+  bool BuildArc(ChainElements& elms, int keepNo, double tol, int* out);
+  bool BuildCurve(ChainElements& elms, int keepNo, int* out);
 
  protected:
   // The command's drawing model and document.
@@ -98,10 +111,10 @@ class CAreaLnPage : public CNotifyPage {
   double* m_pDiffArea;
 
  private:
-  struct Source;
-  // The elements of the figures (highlighted); false when the last
-  // figure's is not there (the others are drawn normally again).
-  bool GatherSources(CFigureList& figs, int keepNo, std::vector<Source>& sources, UMBRELELM** extSource);
+  // Highlights the elements and finds the one whose extension data a new
+  // element takes; false when the kept element is not there (the others
+  // are drawn normally again).
+  bool GatherSources(ChainElements& elms, int keepNo, UMBRELELM** extSource);
   // Stores `created` in the kept element's division and removes the
   // sources; false (nothing changed) when it is refused.
   bool FinishNew(std::vector<Source>& sources, UMBRELELM* extSource, UMBRELELM& created, int* out);

@@ -38,31 +38,30 @@ CurvePoints PointsOf(const CombFigure& fig) {
 
 }  // namespace
 
-struct CAreaLnPage::Source {
-  const CombFigure* fig;
-  std::unique_ptr<UMBRELELM> elm;
-};
-
 void CAreaLnPage::RedrawNormal(std::vector<Source>& sources) {
   for (Source& s : sources) DrawSelectObj(s.elm.get(), 2);
 }
 
-bool CAreaLnPage::GatherSources(CFigureList& figs, int keepNo, std::vector<Source>& sources,
-                                UMBRELELM** extSource) {
-  *extSource = nullptr;
+void CAreaLnPage::OpenElements(const CFigureList& figs, ChainElements& out) {
   UMBREL* model = Model();
-  const CombFigure* lastFig = nullptr;
+  out.sources.clear();
+  out.lastOpened = false;
   for (POSITION pos = figs.GetHeadPosition(); pos != nullptr;) {
     const CombFigure& fig = figs.GetNext(pos);
-    lastFig = &fig;
     std::unique_ptr<UMBRELELM> elm(Bormel_CreateElm(model, static_cast<ULONG>(fig.m_nElmNo), nullptr));
-    if (elm == nullptr) continue;
-    if (keepNo != -1 && elm->GetNo() == static_cast<ULONG>(keepNo)) *extSource = elm.get();
-    DrawSelectObj(elm.get(), 5);
-    sources.push_back(Source{&fig, std::move(elm)});
+    out.lastOpened = elm != nullptr;
+    if (elm != nullptr) out.sources.push_back(Source{&fig, std::move(elm)});
   }
-  if (sources.empty() || sources.back().fig != lastFig) {
-    RedrawNormal(sources);
+}
+
+bool CAreaLnPage::GatherSources(ChainElements& elms, int keepNo, UMBRELELM** extSource) {
+  *extSource = nullptr;
+  for (Source& s : elms.sources) {
+    if (keepNo != -1 && s.elm->GetNo() == static_cast<ULONG>(keepNo)) *extSource = s.elm.get();
+    DrawSelectObj(s.elm.get(), 5);
+  }
+  if (elms.sources.empty() || !elms.lastOpened) {
+    RedrawNormal(elms.sources);
     return false;
   }
   return true;
@@ -105,10 +104,10 @@ bool CAreaLnPage::FinishRewrite(std::vector<Source>& sources, bool geometrySet, 
   return true;
 }
 
-bool CAreaLnPage::BuildPolyline(CFigureList& figs, int keepNo, bool makeNew, double, int* out) {
-  std::vector<Source> sources;
+bool CAreaLnPage::BuildPolyline(ChainElements& elms, int keepNo, bool makeNew, double, int* out) {
+  std::vector<Source>& sources = elms.sources;
   UMBRELELM* extSource = nullptr;
-  if (!GatherSources(figs, keepNo, sources, &extSource)) return false;
+  if (!GatherSources(elms, keepNo, &extSource)) return false;
   UMBRELELM* kept = sources.back().elm.get();
   POLY points;
   for (const Source& s : sources) {
@@ -133,10 +132,10 @@ bool CAreaLnPage::BuildPolyline(CFigureList& figs, int keepNo, bool makeNew, dou
   return FinishRewrite(sources, kept->SetPoly(0, points) != 0, out);
 }
 
-bool CAreaLnPage::BuildArc(CFigureList& figs, int keepNo, double tol, int* out) {
-  std::vector<Source> sources;
+bool CAreaLnPage::BuildArc(ChainElements& elms, int keepNo, double tol, int* out) {
+  std::vector<Source>& sources = elms.sources;
   UMBRELELM* extSource = nullptr;
-  if (!GatherSources(figs, keepNo, sources, &extSource)) return false;
+  if (!GatherSources(elms, keepNo, &extSource)) return false;
   UMBRELELM* kept = sources.back().elm.get();
   const ARC3* first = sources.front().fig->Arc();
   const ARC3* last = sources.back().fig->Arc();
@@ -179,10 +178,10 @@ bool CAreaLnPage::BuildArc(CFigureList& figs, int keepNo, double tol, int* out) 
   return FinishRewrite(sources, kept->SetArc(0, arc, 0) != 0, out);
 }
 
-bool CAreaLnPage::BuildCurve(CFigureList& figs, int keepNo, int* out) {
-  std::vector<Source> sources;
+bool CAreaLnPage::BuildCurve(ChainElements& elms, int keepNo, int* out) {
+  std::vector<Source>& sources = elms.sources;
   UMBRELELM* extSource = nullptr;
-  if (!GatherSources(figs, keepNo, sources, &extSource)) return false;
+  if (!GatherSources(elms, keepNo, &extSource)) return false;
   UMBRELELM* kept = sources.back().elm.get();
   int splines = 0;
   int beziers = 0;

@@ -1,22 +1,18 @@
 // The combine run and the contour check.
-#include <memory>
 
 #include "area_ln_page.h"
 #include "dastrel_ids.h"
 #include "mfc/msgbox.h"
 
-bool CAreaLnPage::CheckContourInfo(CFigureList& figs, int* keepNo) {
+bool CAreaLnPage::CheckContourInfo(ChainElements& elms, int* keepNo) {
   UMBREL* model = Model();
   bool seen = false;
   double elevation = 0.0;
-  for (POSITION pos = figs.GetHeadPosition(); pos != nullptr;) {
-    const CombFigure& fig = figs.GetNext(pos);
-    std::unique_ptr<UMBRELELM> elm(Bormel_CreateElm(model, static_cast<ULONG>(fig.m_nElmNo), nullptr));
-    if (elm == nullptr) continue;
+  for (Source& s : elms.sources) {
     UmbrelExtContData data;
     ULONG flags = 0;
-    if (GetContDataEx(model, elm.get(), &data, 1, &flags) == 0) continue;
-    *keepNo = static_cast<int>(elm->GetNo());
+    if (GetContDataEx(model, s.elm.get(), &data, 1, &flags) == 0) continue;
+    *keepNo = static_cast<int>(s.elm->GetNo());
     if (seen && !_f_iszero(data.value - elevation)) return false;
     seen = true;
     elevation = data.value;
@@ -36,8 +32,10 @@ void CAreaLnPage::CombineChains(CChainVector& chains, bool ask, double tol, bool
       CFigureList figs;
       chain->CopyOriented(figs);
       if (figs.GetCount() < 2) continue;
+      ChainElements elms;
+      OpenElements(figs, elms);
       int keepNo = -1;
-      if (!CheckContourInfo(figs, &keepNo)) {
+      if (!CheckContourInfo(elms, &keepNo)) {
         *contourMismatch = true;
         if (!ask || AfxMessageBox("結合する要素の等高線情報が違います。\n結合してもよろしいですか？",
                                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
@@ -48,11 +46,11 @@ void CAreaLnPage::CombineChains(CChainVector& chains, bool ask, double tol, bool
       int n = -1;
       bool built = false;
       switch (figs.GetHead().Kind()) {
-        case COMBFIG_LINE: built = BuildPolyline(figs, keepNo, true, tol, &n); break;
-        case COMBFIG_POLY: built = BuildPolyline(figs, keepNo, false, tol, &n); break;
-        case COMBFIG_ARC: built = BuildArc(figs, keepNo, tol, &n); break;
+        case COMBFIG_LINE: built = BuildPolyline(elms, keepNo, true, tol, &n); break;
+        case COMBFIG_POLY: built = BuildPolyline(elms, keepNo, false, tol, &n); break;
+        case COMBFIG_ARC: built = BuildArc(elms, keepNo, tol, &n); break;
         case COMBFIG_SPLINE:
-        case COMBFIG_BEZIER: built = BuildCurve(figs, keepNo, &n); break;
+        case COMBFIG_BEZIER: built = BuildCurve(elms, keepNo, &n); break;
         default: break;
       }
       chain->RemoveAll();
