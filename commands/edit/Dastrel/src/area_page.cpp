@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "dastrel_ids.h"
 #include "mfc/msgbox.h"
@@ -15,56 +14,6 @@ double Dist(const PT& a, const PT& b) { return _f_length(a, b); }
 
 bool IsStraightCode(int code) { return code == DELMCODE_LN || code == DELMCODE_PLN; }
 bool IsCurveCode(int code) { return code == DELMCODE_SPL || code == DELMCODE_BZR; }
-
-// The end points of a selected element in drawing coordinates; false for an
-// element that takes no part (another kind, closed, without points).
-bool EndsOf(UMBRELELM& elm, const MTRX& toDrawing, CombEndRecord& r) {
-  switch (elm.Code()) {
-    case DELMCODE_LN: {
-      LN l;
-      if (!elm.GetLn(0, l)) return false;
-      l *= toDrawing;
-      r.start = l.sp;
-      r.end = l.ep;
-      return true;
-    }
-    case DELMCODE_PLN: {
-      POLY p;
-      if (elm.ElmMode() == 1 || !elm.GetPoly(0, p) || p.GetNo() == 0) return false;
-      p *= toDrawing;
-      r.start = p[0];
-      r.end = p[p.GetNo() - 1];
-      return true;
-    }
-    case DELMCODE_ARC: {
-      ARC3 a;
-      if (!elm.GetArc(0, a)) return false;
-      a *= toDrawing;
-      r.centre = a.cp();
-      r.radius = a.r();
-      r.start = a.sp();
-      r.end = a.ep();
-      return true;
-    }
-    case DELMCODE_SPL: {
-      Spline s;
-      if (!elm.GetSpline(s) || s.GetNo() == 0 || s.Mode() == 0) return false;
-      s *= toDrawing;
-      r.start = s.get(0);
-      r.end = s.get(s.GetNo() - 1);
-      return true;
-    }
-    case DELMCODE_BZR: {
-      BZR b;
-      if (!elm.GetBzr(b) || b.GetNo() <= 0 || b.Mode() != 1) return false;
-      b *= toDrawing;
-      r.start = b.get(0);
-      r.end = b.get(b.GetNo() - 1);
-      return true;
-    }
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -221,7 +170,6 @@ void CCombAreaPage::PrepareChains() {
 
 void CCombAreaPage::FreeEndRecords() {
   m_EndRecords.clear();
-  m_matrices.clear();
   m_pEndIndex.reset();
   m_near.clear();
   m_links.clear();
@@ -237,12 +185,15 @@ bool CCombAreaPage::BuildEndRecords() {
   m_EndRecords.reserve(static_cast<std::size_t>(m_SelectedNos.GetSize()));
   for (INT_PTR i = 0; i < m_SelectedNos.GetSize(); ++i) {
     CombEndRecord r;
-    MTRX toDrawing;
-    r.element.reset(Bormel_CreateElm(model, m_SelectedNos[i], &toDrawing));
-    if (r.element == nullptr || !r.element->CanChange()) continue;
-    if (!EndsOf(*r.element, toDrawing, r)) continue;
-    r.code = r.element->Code();
-    r.matrix = MatrixIndex(toDrawing);
+    {
+      MTRX toDrawing;
+      std::unique_ptr<UMBRELELM> elm(Bormel_CreateElm(model, m_SelectedNos[i], &toDrawing));
+      // Lines, open polylines, arcs, open splines and open Bezier curves that
+      // may be changed, with their end points.
+      if (elm == nullptr || !elm->CanChange() || !MakeElementFigure(elm.get(), 0, toDrawing, 1, r.figure)) continue;
+      if (!r.figure.GetStartPoint(r.start) || !r.figure.GetEndPoint(r.end)) continue;
+      r.code = elm->Code();
+    }
     CountLinks(r, tol);
     int index = static_cast<int>(m_EndRecords.size());
     m_pEndIndex->Add(r.start, index, false);
@@ -267,16 +218,6 @@ bool CCombAreaPage::BuildEndRecords() {
   m_EndRecords.resize(kept);
   IndexLinks(renumbered);
   return m_EndRecords.size() > 1;
-}
-
-int CCombAreaPage::MatrixIndex(const MTRX& m) {
-  // A drawing has few divisions: the run's matrices are looked through,
-  // the last one first.
-  for (std::size_t i = m_matrices.size(); i-- > 0;) {
-    if (std::memcmp(&m_matrices[i], &m, sizeof(MTRX)) == 0) return static_cast<int>(i);
-  }
-  m_matrices.push_back(m);
-  return static_cast<int>(m_matrices.size() - 1);
 }
 
 void CCombAreaPage::IndexLinks(const std::vector<int>& renumbered) {
@@ -325,7 +266,9 @@ void CCombAreaPage::CountLinks(CombEndRecord& r, double tol) {
 bool CCombAreaPage::IsCompatiblePair(const CombEndRecord& a, const CombEndRecord& b, double tol) const {
   if (IsStraightCode(a.code)) return IsStraightCode(b.code);
   if (a.code == DELMCODE_ARC) {
-    return b.code == DELMCODE_ARC && Dist(a.centre, b.centre) <= tol && IsNearZero(a.radius - b.radius) != 0;
+    const ARC3* p = a.figure.Arc();
+    const ARC3* q = b.figure.Arc();
+    return p != nullptr && q != nullptr && Dist(p->cp(), q->cp()) <= tol && IsNearZero(p->r() - q->r()) != 0;
   }
   if (IsCurveCode(a.code)) return IsCurveCode(b.code);
   return false;
@@ -397,9 +340,8 @@ void CCombAreaPage::BuildChainFrom(int r) {
   auto chain = std::make_unique<CFigureChain>(Model(), 0);
   auto add = [&](int index) {
     const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
-    CombFigure fig;
+    CombFigure fig = q.figure;
     fig.m_ptPos = PT(UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE);
-    if (!MakeElementFigure(q.element.get(), 0, m_matrices[static_cast<std::size_t>(q.matrix)], 1, fig)) return;
     if (!chain->IsConnectable(fig, tol)) return;
     chain->Append(fig);
   };

@@ -29,21 +29,16 @@
 #include "area_ln_page.h"
 #include "end_index.h"
 
-// One selected element during a run.
+// One selected element during a run. The record keeps the element's
+// figure rather than the element: the chains are made from it.
 struct CombEndRecord {
   PT start;
   PT end;
-  std::unique_ptr<UMBRELELM> element;
+  CombFigure figure;   // the element's (drawing coordinates; its number is the element's)
   int startLinks = 0;  // other records' ends within the tolerance of start
   int endLinks = 0;    // the same for end
   bool usable = true;  // may still start or join a chain
-  // What the pair test and the chains read again: the element's kind code,
-  // an arc's circle (drawing coordinates) and the division's matrix (an
-  // index into the run's matrices).
-  int code = 0;
-  PT centre;
-  double radius = 0.0;
-  int matrix = 0;
+  int code = 0;        // the element's kind code
 };
 
 class CCombAreaPage : public CAreaLnPage {
@@ -95,8 +90,6 @@ class CCombAreaPage : public CAreaLnPage {
   bool FindNextRecord(PT& point, int& from, bool& atEnd, int r, WalkList& L, const WalkList& other, double tol);
   // The links of the records left after BuildEndRecords, by record end.
   void IndexLinks(const std::vector<int>& renumbered);
-  // The index of m in m_matrices (added when new).
-  int MatrixIndex(const MTRX& m);
 
   // A touching pair of ends found by CountLinks.
   struct Link {
@@ -110,7 +103,6 @@ class CCombAreaPage : public CAreaLnPage {
   CDWordArray m_SelectedNos;
   CChainVector m_Chains;
   std::vector<CombEndRecord> m_EndRecords;
-  std::vector<MTRX> m_matrices;  // the division matrices of the run's records
   std::unique_ptr<CombEndIndex> m_pEndIndex;  // the ends of the records so far, while they are made
   std::vector<int> m_near;                     // CountLinks' scratch list
   std::vector<Link> m_links;
