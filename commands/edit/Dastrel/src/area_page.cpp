@@ -29,7 +29,11 @@ CCombAreaPage::CCombAreaPage(CKCadSheet* sheet, double* tolerance) : CAreaLnPage
 }
 
 CCombAreaPage::~CCombAreaPage() {
-  m_Chains.clear();
+  try {
+    ClearSelection();
+  } catch (...) {
+    // the page goes all the same
+  }
   FreeEndRecords();
 }
 

@@ -717,6 +717,11 @@ TEST_F(Dastrel, AnAreaRunWithNothingToJoinOpensAndClosesItsBlockUntitled) {
   std::size_t beeps = s.Beeps().size();
   SelectRect(500, 500, 600, 600);
   EXPECT_EQ(s.Beeps().size(), beeps + 1);
+  // A selection held when the command ends is let go.
+  SelectRect(-1, -1, 11, 1);
+  EXPECT_EQ(s.Document().m_bPickFree, 0);
+  s.End();
+  EXPECT_EQ(s.Document().m_bPickFree, 1);
 }
 
 }  // namespace
