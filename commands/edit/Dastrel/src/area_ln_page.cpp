@@ -63,9 +63,7 @@ CKDocument* CAreaLnPage::CmdDocument() const {
 }
 
 double CAreaLnPage::EditTolerance() const {
-  double v = 0.0;
-  if (m_pDiffAreaEdit != nullptr && m_pDiffAreaEdit->GetLength(&v, 0)) return v;
-  return m_pDiffArea != nullptr ? *m_pDiffArea : kDefaultTolerance;
+  return LengthOr(m_pDiffAreaEdit, m_pDiffArea != nullptr ? *m_pDiffArea : kDefaultTolerance);
 }
 
 void CAreaLnPage::EnableControl(int id, bool enable) {
