@@ -174,6 +174,7 @@ void CCombAreaPage::PrepareChains() {
 
 void CCombAreaPage::FreeEndRecords() {
   m_EndRecords.clear();
+  m_EndFigures.clear();
   m_pEndIndex.reset();
   m_near.clear();
   m_links.clear();
@@ -187,22 +188,29 @@ bool CCombAreaPage::BuildEndRecords() {
   UMBREL* model = Model();
   m_pEndIndex = std::make_unique<CombEndIndex>(tol);
   m_EndRecords.reserve(static_cast<std::size_t>(m_SelectedNos.GetSize()));
+  m_EndFigures.reserve(static_cast<std::size_t>(m_SelectedNos.GetSize()));
   for (INT_PTR i = 0; i < m_SelectedNos.GetSize(); ++i) {
     CombEndRecord r;
+    CombFigure fig;
     {
       MTRX toDrawing;
       std::unique_ptr<UMBRELELM> elm(Bormel_CreateElm(model, m_SelectedNos[i], &toDrawing));
       // Lines, open polylines, arcs, open splines and open Bezier curves that
       // may be changed, with their end points.
-      if (elm == nullptr || !elm->CanChange() || !MakeElementFigure(elm.get(), 0, toDrawing, 1, r.figure)) continue;
-      if (!r.figure.GetStartPoint(r.start) || !r.figure.GetEndPoint(r.end)) continue;
+      if (elm == nullptr || !elm->CanChange() || !MakeElementFigure(elm.get(), 0, toDrawing, 1, fig)) continue;
+      if (!fig.GetStartPoint(r.start) || !fig.GetEndPoint(r.end)) continue;
       r.code = elm->Code();
+    }
+    if (const ARC3* arc = fig.Arc()) {
+      r.centre = arc->cp();
+      r.radius = arc->r();
     }
     CountLinks(r, tol);
     int index = static_cast<int>(m_EndRecords.size());
     m_pEndIndex->Add(r.start, index, false);
     m_pEndIndex->Add(r.end, index, true);
-    m_EndRecords.push_back(std::move(r));
+    m_EndRecords.push_back(r);
+    m_EndFigures.push_back(std::move(fig));
   }
   m_pEndIndex.reset();
   // Records that touch nothing go; a record that branches starts no chain.
@@ -216,10 +224,14 @@ bool CCombAreaPage::BuildEndRecords() {
       r.usable = false;
     }
     renumbered[i] = static_cast<int>(kept);
-    if (kept != i) m_EndRecords[kept] = std::move(r);
+    if (kept != i) {
+      m_EndRecords[kept] = r;
+      m_EndFigures[kept] = std::move(m_EndFigures[i]);
+    }
     ++kept;
   }
   m_EndRecords.resize(kept);
+  m_EndFigures.resize(kept);
   IndexLinks(renumbered);
   return m_EndRecords.size() > 1;
 }
@@ -270,9 +282,7 @@ void CCombAreaPage::CountLinks(CombEndRecord& r, double tol) {
 bool CCombAreaPage::IsCompatiblePair(const CombEndRecord& a, const CombEndRecord& b, double tol) const {
   if (IsStraightCode(a.code)) return IsStraightCode(b.code);
   if (a.code == DELMCODE_ARC) {
-    const ARC3* p = a.figure.Arc();
-    const ARC3* q = b.figure.Arc();
-    return p != nullptr && q != nullptr && Dist(p->cp(), q->cp()) <= tol && IsNearZero(p->r() - q->r()) != 0;
+    return b.code == DELMCODE_ARC && Dist(a.centre, b.centre) <= tol && IsNearZero(a.radius - b.radius) != 0;
   }
   if (IsCurveCode(a.code)) return IsCurveCode(b.code);
   return false;
@@ -343,8 +353,7 @@ void CCombAreaPage::BuildChainFrom(int r) {
 
   auto chain = std::make_unique<CFigureChain>(Model(), 0);
   auto add = [&](int index) {
-    const CombEndRecord& q = m_EndRecords[static_cast<std::size_t>(index)];
-    CombFigure fig = q.figure;
+    CombFigure& fig = m_EndFigures[static_cast<std::size_t>(index)];
     fig.m_ptPos = PT(UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE);
     if (!chain->IsConnectable(fig, tol)) return;
     chain->Append(fig);

@@ -30,15 +30,17 @@
 #include "end_index.h"
 
 // One selected element during a run. The record keeps the element's
-// figure rather than the element: the chains are made from it.
+// figure (m_EndFigures, at the record's index) rather than the element: the
+// chains are made from it.
 struct CombEndRecord {
   PT start;
   PT end;
-  CombFigure figure;   // the element's (drawing coordinates; its number is the element's)
   int startLinks = 0;  // other records' ends within the tolerance of start
   int endLinks = 0;    // the same for end
   bool usable = true;  // may still start or join a chain
   int code = 0;        // the element's kind code
+  PT centre;           // an arc's centre and radius (drawing coordinates)
+  double radius = 0.0;
 };
 
 class CCombAreaPage : public CAreaLnPage {
@@ -103,6 +105,7 @@ class CCombAreaPage : public CAreaLnPage {
   CDWordArray m_SelectedNos;
   CChainVector m_Chains;
   std::vector<CombEndRecord> m_EndRecords;
+  std::vector<CombFigure> m_EndFigures;  // the records' figures
   std::unique_ptr<CombEndIndex> m_pEndIndex;  // the ends of the records so far, while they are made
   std::vector<int> m_near;                     // CountLinks' scratch list
   std::vector<Link> m_links;
