@@ -23,7 +23,6 @@
 // (as PT::Turn takes it with its flag false), 1 degrees.
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "Umbrel/records.h"
@@ -165,7 +164,15 @@ class PLATFORM_API CKCadEdit : public CKCadInPlaceEdit {
   int m_nGcsrValue = 0;
   bool m_bDrawSelect = true;
   std::vector<ULONG> m_elms;
-  std::unordered_set<ULONG> m_elmSet;  // the numbers of m_elms
+  // The numbers of m_elms as an open hash set, so that IsSelectElm needs
+  // no scan: 0xFFFFFFFF marks a free slot (that number itself is kept in
+  // m_bNoneSelected); at most half the slots are used.
+  std::vector<ULONG> m_elmSlots;
+  std::size_t m_nElmSlotsUsed = 0;
+  bool m_bNoneSelected = false;
+  bool FindElmSlot(ULONG elmNo, std::size_t* slot) const;
+  bool InsertElmNo(ULONG elmNo);  // false when it is there already
+  void EraseElmNo(ULONG elmNo);
   std::vector<UMBRELSELECT_PIECE> m_pieces;
   CKCadXYSuite* m_pSuite = nullptr;
 };
