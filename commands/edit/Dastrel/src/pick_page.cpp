@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "command/form_moves.h"
 #include "dastrel_ids.h"
 
 using namespace dastrel;
@@ -103,12 +104,7 @@ int CCombPickPage::OnPageCtrlSetActive(BORMEL_CTRLACTIVE&) {
 void CCombPickPage::OnPageEditChanged(BORMEL_EDITCHANGE& record) {
   if (record.nCtrlID != kElement) return;
   CFigureChain* chain = Chain();
-  int next = chain != nullptr && !chain->IsEmpty() ? kCombine : kElement;
-  if (record.ShouldGotoNextCtrl()) {
-    SetActiveCtrl(next);
-  } else if (record.ShouldGotoPrevCtrl()) {
-    SetActiveCtrl(kElement);
-  }
+  GoOnAfterChange(*this, record, chain != nullptr && !chain->IsEmpty() ? kCombine : kElement, kElement);
 }
 
 void CCombPickPage::OnPageElmPicked(BORMEL_ELMPICK& record) {
