@@ -5,6 +5,7 @@
 
 namespace demo {
 
+bool Dastrel(Section&);
 bool Lathren(Section&);
 bool Mossel(Section&);
 bool Halpric(Section&);
@@ -17,7 +18,7 @@ bool Tavik(Section&);
 
 const std::vector<SectionRow>& Sections() {
   static const std::vector<SectionRow> rows = {
-      // {"Dastrel", "element-combine command", Dastrel},
+      {"Dastrel", "element-combine command", Dastrel},
       {"Lathren", "trim command", Lathren},
       {"Mossel", "revise-line command", Mossel},
       {"Halpric", "DM extension records", Halpric},
