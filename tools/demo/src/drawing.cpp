@@ -57,3 +57,19 @@ bool StartCommand(Section& out, host::Session& s, const char* name, const char* 
 }
 
 }  // namespace demo
+
+namespace demo {
+
+void TypeValue(host::Session& s, int id, const std::string& text) {
+  s.Type(id, text);
+  s.PressEnter();
+}
+
+std::string Num(double v) {
+  std::ostringstream out;
+  out.precision(12);
+  out << v;
+  return out.str();
+}
+
+}  // namespace demo

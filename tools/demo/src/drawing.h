@@ -35,3 +35,13 @@ void ShowConditionIni(Section& out, host::Session& s);
 bool StartCommand(Section& out, host::Session& s, const char* name, const char* proName, int subCommand = 0);
 
 }  // namespace demo
+
+namespace demo {
+
+// A value typed into the control `id` and fixed with Enter, as a user does.
+void TypeValue(host::Session& s, int id, const std::string& text);
+
+// A number as the user types it (up to 12 significant digits).
+std::string Num(double v);
+
+}  // namespace demo

@@ -9,8 +9,12 @@ bool Dastrel(Section&);
 bool Lathren(Section&);
 bool Mossel(Section&);
 bool Halpric(Section&);
+bool Istrel(Section&);
+bool Nerith(Section&);
+bool Obrel(Section&);
 bool Ulvane(Section&);
 bool Gorvane(Section&);
+bool Jusmer(Section&);
 bool Brennic(Section&);
 bool Colvane(Section&);
 bool Ferolt(Section&);
@@ -22,15 +26,15 @@ const std::vector<SectionRow>& Sections() {
       {"Lathren", "trim command", Lathren},
       {"Mossel", "revise-line command", Mossel},
       {"Halpric", "DM extension records", Halpric},
-      // {"Istrel", "DM stairs command", Istrel},
-      // {"Nerith", "DM cross-section drawing command", Nerith},
-      // {"Obrel", "DM wall/fence/hedge command", Obrel},
+      {"Istrel", "DM stairs command", Istrel},
+      {"Nerith", "DM cross-section drawing command", Nerith},
+      {"Obrel", "DM wall/fence/hedge command", Obrel},
       // {"Pallow", "DM contour elevation label command", Pallow},
       // {"Rosket", "valley/ridge contour command base", Rosket},
       {"Ulvane", "DM catch-basin command", Ulvane},
       // {"Jassik", "DM contour-auto command", Jassik},
       {"Gorvane", "hatching, cliff marks and slope symbols", Gorvane},
-      // {"Jusmer", "slope-symbol command", Jusmer},
+      {"Jusmer", "slope-symbol command", Jusmer},
       // {"Quenra", "cross-section drawing command", Quenra},
       // {"Sevrin", "contour elevation label command", Sevrin},
       // {"Tormel", "covering-band command", Tormel},
