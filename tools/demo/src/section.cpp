@@ -105,7 +105,16 @@ bool WritePage(const fs::path& folder, const std::vector<const Section*>& sectio
       << "</h2>\n";
     if (!s->Failure().empty()) h << "<p class=\"failed\">Failed: " << Escape(s->Failure()) << "</p>\n";
     for (const std::string& a : s->Accounts()) h << "<p>" << Escape(a) << "</p>\n";
+    // The pictures first, then the printed files.
+    std::vector<const Section::Block*> blocks;
     for (const Section::Block& b : s->Blocks()) {
+      if (b.kind != Section::Block::kPrinted) blocks.push_back(&b);
+    }
+    for (const Section::Block& b : s->Blocks()) {
+      if (b.kind == Section::Block::kPrinted) blocks.push_back(&b);
+    }
+    for (const Section::Block* block : blocks) {
+      const Section::Block& b = *block;
       if (b.kind == Section::Block::kPrinted) {
         h << "<h3>" << Escape(b.items[0].first) << "</h3>\n<pre>" << Escape(b.text) << "</pre>\n";
         continue;

@@ -11,6 +11,7 @@
 #include "drawing.h"
 #include "host/drawing_view_dm.h"
 #include "section.h"
+#include "win/profile.h"
 
 namespace demo {
 
@@ -24,6 +25,8 @@ bool Istrel(Section& out) {
   out.Say("The drawing before:");
   ListElements(out, s.Drawing());
 
+  // A pitch of 1 between the steps, kept in the command's condition INI.
+  WritePrivateProfileStringA("DM階段", "Pitch", "1", s.ConditionIni().c_str());
   if (!StartCommand(out, s, "Istrel", "DM階段")) return false;
   s.Click(kStartX);
   out.Say("Prompt: " + std::string(s.Prompt()));
