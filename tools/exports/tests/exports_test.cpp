@@ -529,7 +529,40 @@ Tavik_SetMakeTitleLng
     {"Cindrel", kLibrary, nullptr},
     {"Dormel", kLibrary, nullptr},
     {"Fennik", kLibrary, nullptr},
-    {"Gastrel", kLibrary, nullptr},
+    {"Gastrel", kLibrary, R"(
+Get_PRoadBar
+Lay_RemakeDIB
+Lay_CreateZumen
+Lay_DeleteZumen
+Lay_GetZumenName
+Lay_GetDoc
+Get_JCADDB
+Get_OCADDB
+MakeJODB
+SetJOPaper
+CreateAllZumen
+CreateZumen
+DeleteJOPaper
+AllDeleteJOPaper
+ChangeJOPaper
+DeleteJOHandle
+SetZumenInfo
+GetSaveName
+SetSakuzu
+HaichiCancel
+GetDegi
+Finish
+SetDefDivision
+SetRoadZskDlg
+SetPlay
+Replace
+Get_JCADDB_Zumen
+Get_OCADDB_Zumen
+DeleteJHandle_Zumen
+DeleteOHandle_Zumen
+CreateDoc_From_Page
+GetZumenUmbrelAttr
+)"},
     {"Hovrin", kLibrary, nullptr},
     {"Ilmarn", kLibrary, nullptr},
 };
