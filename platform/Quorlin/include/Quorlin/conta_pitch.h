@@ -24,13 +24,14 @@ class PLATFORM_API ContaPitchJkn {
   // The defaults of the table above.
   ContaPitchJkn();
   // Copies and destroys member by member; inline, so that a library that
-  // copies the conditions carries these members itself (with default
-  // visibility, so that it can export them).
-  PLATFORM_API ContaPitchJkn(const ContaPitchJkn& other)
+  // copies the conditions carries these members itself (emitted in every
+  // library that includes this header, with default visibility, so that it
+  // can export them).
+  PLATFORM_API __attribute__((used)) ContaPitchJkn(const ContaPitchJkn& other)
       : m_nSw{other.m_nSw[0], other.m_nSw[1], other.m_nSw[2], other.m_nSw[3]},
         m_dPitch{other.m_dPitch[0], other.m_dPitch[1], other.m_dPitch[2], other.m_dPitch[3]},
         m_strName(other.m_strName) {}
-  PLATFORM_API ContaPitchJkn& operator=(const ContaPitchJkn& other) {
+  PLATFORM_API __attribute__((used)) ContaPitchJkn& operator=(const ContaPitchJkn& other) {
     for (int i = 0; i < 4; ++i) {
       m_nSw[i] = other.m_nSw[i];
       m_dPitch[i] = other.m_dPitch[i];
@@ -38,7 +39,7 @@ class PLATFORM_API ContaPitchJkn {
     m_strName = other.m_strName;
     return *this;
   }
-  PLATFORM_API ~ContaPitchJkn() {}
+  PLATFORM_API __attribute__((used)) ~ContaPitchJkn() {}
 
   // The stored conditions, the defaults for what is not stored. 1.
   int Read();
