@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "Bormel/functions.h"
 #include "Gelvar/kubun.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr const char* kKeyPutLn = "flgPutLn";
 constexpr const char* kKeyInputZ = "flgInputZ";
 constexpr int kMarkRadius = 6;  // pixels
+
+// The number of the document's last undo step; 0 when it has none.
+int LastStepNumber(const CKDocument* document) {
+  if (document == nullptr) return 0;
+  std::vector<KUndoStep> steps = document->UndoSteps();
+  return steps.empty() ? 0 : steps.back().number;
+}
 
 POINT ToView(const PT& p, const CKDocView* view) {
   PT q = p;
@@ -333,8 +341,11 @@ void CTaniorePage::Register() {
     settings.splitSw = GetSplitSw() != nullptr ? *GetSplitSw() : 0;
     settings.splitPrm = GetSplitPrm() != nullptr ? *GetSplitPrm() : 10;
     settings.drawLines = IsDlgButtonChecked(kDrawLines) == BST_CHECKED;
-    Generation made = GenerateContours(GetCmdData(), GetDocument(), m_Lines, m_Pitch, settings, &m_dLow, &m_dHigh);
+    CKDocument* document = GetDocument();
+    int before = LastStepNumber(document);
+    Generation made = GenerateContours(GetCmdData(), document, m_Lines, m_Pitch, settings, &m_dLow, &m_dHigh);
     if (made.done == 0) return;
+    bool madeStep = LastStepNumber(document) > before;
     if (AfxMessageBox("データを確定してよろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
       Monitor(false);
       DeleteLines();
@@ -347,10 +358,9 @@ void CTaniorePage::Register() {
       SetZ(0.0);
     } else {
       Monitor(false);
-      // Only a generation that stored something made the step to take back.
-      if (made.stored > 0) {
-        if (CKDocument* document = GetDocument()) document->Undo();
-      }
+      // Only a generation that changed the drawing made a step to take back;
+      // without one, Undo would take back the user's earlier step.
+      if (madeStep && document != nullptr) document->Undo();
       RedrawAllViews();
       Monitor(true);
     }
