@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "command/extension_entry.h"
 #include "mfc/extension.h"
 
 HINSTANCE g_hResourceInstance = nullptr;
@@ -46,23 +47,7 @@ class HelpContextTable {
 const HelpContextTable g_helpContextTable;
 
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  switch (reason) {
-    case DLL_PROCESS_ATTACH:
-      if (!AfxInitExtensionModule(g_extensionModule, instance)) return 0;
-      g_hResourceInstance = instance;
-      try {
-        new CDynLinkLibrary(g_extensionModule);  // the class library owns it
-      } catch (...) {
-        // The plug-in runs without its resources on the chain; its forms load
-        // their templates by instance.
-      }
-      return 1;
-    case DLL_PROCESS_DETACH:
-      AfxTermExtensionModule(g_extensionModule, FALSE);
-      return 1;
-    default:
-      return 1;
-  }
+  return ExtensionLibraryMain(g_extensionModule, instance, reason, &g_hResourceInstance);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "base_page.h"
 
+#include "command/board_pick.h"
 #include "resources.h"
 
 namespace rosket {
@@ -23,14 +24,9 @@ LRESULT CBasePage::OnKmsgDocBoardUpdate(WPARAM document, LPARAM value) {
   LRESULT result = CKCadPage::OnKmsgDocBoardUpdate(document, value);
   auto* doc = reinterpret_cast<CKDocument*>(document);
   if (doc == nullptr) return 0;
-  if (result != 0 || doc->GetBoardCnt(KDOCBOARD_UMBRELELM) <= 0) return result;  // passed on already, or none
-  KDocBoardData* entry = doc->GetBoard(KDOCBOARD_UMBRELELM, 0);
-  if (entry == nullptr || !entry->IsKindOf(RUNTIME_CLASS(KDocBoard_UmbrelElm))) return result;
-  auto* pick = static_cast<KDocBoard_UmbrelElm*>(entry);
+  if (result != 0) return result;  // the active edit passed the pick on already
   BORMEL_ELMPICK record;
-  if (pick->GetPt(record.pt) == 0 || pick->GetElmNo(record.nElmNo) == 0) return result;
-  record.nCtrlID = GetDlgCtrlID();
-  OnBormel_ElmPicked(record);
+  if (ReadBoardElmPick(doc, GetDlgCtrlID(), &record)) OnBormel_ElmPicked(record);
   return result;
 }
 
