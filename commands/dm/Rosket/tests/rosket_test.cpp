@@ -151,6 +151,16 @@ TEST_F(Rosket, PointsAreMarkedAndALineNeverChangesDirection) {
   TypePoint(PT(4, 0, 30));  // level: taken
   EXPECT_EQ(Text(kPointNo), "5");
 
+  // While the cursor moves, a rubber line from the line's last point.
+  mfc::ResetDcCalls();
+  s.MoveCursor(PT(10, 10));
+  std::vector<std::pair<int, int>> rubber;
+  for (const mfc::DcCall& c : s.DcCalls()) {
+    if (c.op == "LineTo") rubber.emplace_back(c.from.x, c.from.y);
+    if (c.op == "LineTo") rubber.emplace_back(c.points[0].x, c.points[0].y);
+  }
+  EXPECT_EQ(rubber, (std::vector<std::pair<int, int>>{{108, 300}, {120, 280}}));
+
   // The marks: a circle of 6 pixels around each point, the texts beside them,
   // the line through them, all XOR over the host's marks.
   mfc::ResetDcCalls();
@@ -184,10 +194,15 @@ TEST_F(Rosket, EnterOnAnEmptyFieldOpensTheNextLineOrRegisters) {
   ASSERT_TRUE(s.Type(kYEdit, ""));
   s.PressEnter();
   EXPECT_EQ(Text(kLineNo), "3");
-  // On an empty line Enter registers: the check says there are too few lines.
+  // Enter on the X field left empty (nothing typed) after a point does the same.
+  TypePoint(PT(20, 0, 100));
+  ASSERT_EQ(s.ActiveCtrl(), kXEdit);
+  s.PressEnter();
+  EXPECT_EQ(Text(kLineNo), "4");
+  // On an empty line Enter registers: the check finds no elevation difference.
   EmptyEnter();
-  EXPECT_EQ(Text(kLineNo), "3");
-  EXPECT_THAT(Boxes(), ElementsAre("谷尾根線は３本以上指定してください。"));
+  EXPECT_EQ(Text(kLineNo), "4");
+  EXPECT_THAT(Boxes(), ElementsAre("標高差が有りません！"));
   EXPECT_TRUE(s.UndoSteps().empty());
 }
 
@@ -242,8 +257,8 @@ TEST_F(Rosket, APickedContourGivesTheElevationAndEntersThePoint) {
   int circles = 0;
   for (const mfc::DcCall& c : s.DcCalls()) circles += c.op == "Ellipse" ? 1 : 0;
   EXPECT_EQ(circles, 1);
-  // An element without contour data changes nothing but enters the point
-  // with the elevation the field holds.
+  // The picked contour's value becomes the elevation, and the point is
+  // entered at once.
   pendrel::ResetRecords();
   ASSERT_TRUE(s.PickElement(contour, PT(55, 50)));
   EXPECT_EQ(Text(kPointNo), "2");  // entered once
