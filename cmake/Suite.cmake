@@ -393,3 +393,33 @@ function(suite_needed_libraries target)
                    -DLINKS=${links} -DPLUGINS=${CMAKE_BINARY_DIR}/suite_plugins.txt -DREADELF=${CMAKE_READELF}
                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_needed.cmake)
 endfunction()
+
+# suite_install_test(<name> PROGRAM <exe> SOURCES <c files> PACKAGES <modules>)
+# A test that installs the build into a fresh prefix, moves it, and builds the
+# outside C project in program/ beside the calling CMakeLists.txt against it,
+# through find_package and through pkg-config, then runs it
+# (cmake/check_install.cmake).
+function(suite_install_test name)
+  cmake_parse_arguments(A "" "PROGRAM" "SOURCES;PACKAGES" ${ARGN})
+  find_program(SUITE_PKG_CONFIG pkg-config)
+  set(flags "")
+  if(SUITE_SANITIZE)
+    set(flags "-fsanitize=address,undefined")
+  endif()
+  list(JOIN A_SOURCES "," sources)
+  list(JOIN A_PACKAGES "," packages)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND}
+                   -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/install
+                   -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+                   -DPROGRAM_DIR=${CMAKE_CURRENT_SOURCE_DIR}/program
+                   -DPROGRAM=${A_PROGRAM}
+                   -DSOURCES=${sources}
+                   -DPACKAGES=${packages}
+                   -DGENERATOR=${CMAKE_GENERATOR}
+                   -DC_COMPILER=${CMAKE_C_COMPILER}
+                   -DC_FLAGS=${flags}
+                   -DPKG_CONFIG=${SUITE_PKG_CONFIG}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/check_install.cmake)
+endfunction()

@@ -126,3 +126,14 @@ void CBaseForm::OnDestroy() {
   WriteSettings();
   CQualmorDialog::OnDestroy();
 }
+
+void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy) {
+  CWnd* ctrl = dialog.GetDlgItem(ctrlId);
+  if (ctrl == nullptr) return;
+  RECT rect{};
+  ctrl->GetWindowRect(&rect);
+  rect.right = rect.left + cx;
+  rect.bottom = rect.top + cy;
+  dialog.ScreenToClient(&rect);
+  ctrl->MoveWindow(&rect);
+}

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "command/extension_entry.h"
-#include "mfc/extension.h"
 
 HINSTANCE g_hResourceInstance = nullptr;
 int g_nSubCmdNo = 0;
@@ -47,7 +46,9 @@ class HelpContextTable {
 const HelpContextTable g_helpContextTable;
 
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  return ExtensionLibraryMain(g_extensionModule, instance, reason, &g_hResourceInstance);
+  BOOL result = command::ExtensionLibraryMain(g_extensionModule, instance, reason);
+  if (reason == DLL_PROCESS_ATTACH && result) g_hResourceInstance = instance;
+  return result;
 }
 
 }  // namespace

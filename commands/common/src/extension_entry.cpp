@@ -1,14 +1,14 @@
 #include "command/extension_entry.h"
 
-BOOL ExtensionLibraryMain(AFX_EXTENSION_MODULE& module, HINSTANCE instance, DWORD reason, HINSTANCE* instanceOut) {
+namespace command {
+
+BOOL ExtensionLibraryMain(AFX_EXTENSION_MODULE& module, HINSTANCE instance, DWORD reason) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       if (!AfxInitExtensionModule(module, instance)) return 0;
-      if (instanceOut != nullptr) *instanceOut = instance;
       try {
         new CDynLinkLibrary(module);  // the class library owns it
       } catch (...) {
-        // The library runs without its resources on the chain.
       }
       return 1;
     case DLL_PROCESS_DETACH:
@@ -18,3 +18,5 @@ BOOL ExtensionLibraryMain(AFX_EXTENSION_MODULE& module, HINSTANCE instance, DWOR
       return 1;
   }
 }
+
+}  // namespace command

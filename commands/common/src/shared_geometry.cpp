@@ -16,3 +16,5 @@ MTRX* GetDivisionMtrx(const UMBRELDIVISION_REC* record, MTRX* out, int force) {
 int IsNearZero(double x) { return std::fabs(x) <= 0.0001 ? 1 : 0; }
 
 bool IsSamePoint(const PT& a, const PT& b) { return _f_length(a, b) < 0.00001; }
+
+bool IsCoincidentPt(const PT& a, const PT& b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.0001; }

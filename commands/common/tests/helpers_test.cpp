@@ -62,6 +62,24 @@ TEST(SharedGeometry, IsSamePointBelowOneHundredThousandth) {
   EXPECT_FALSE(IsSamePoint(PT(0, 0), PT(0.000008, 0.000008)));  // plane distance, not per axis
 }
 
+TEST(SharedGeometry, IsCoincidentPtBelowOneTenThousandthInTheSumOfBothAxes) {
+  struct Case {
+    PT a, b;
+    bool want;
+  };
+  const Case cases[] = {
+      {PT(0, 0), PT(0.00009, 0), true},
+      {PT(0, 0), PT(0.0001, 0), false},
+      {PT(0, 0), PT(0.00006, 0.00006), false},  // each axis below, the sum not
+      {PT(3, 4, 1), PT(3, 4, 50), true},          // z is not compared
+      {PT(0, 0), PT(std::nan(""), 0), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsCoincidentPt(c.a, c.b), c.want) << c.b.x << " " << c.b.y;
+    EXPECT_EQ(IsCoincidentPt(c.b, c.a), c.want);
+  }
+}
+
 TEST(SharedGeometry, DivisionMatrixWhenInForceOrForced) {
   UMBRELDIVISION_REC rec;
   rec.mtrx = MTRX(2, 0, 0, 2, 10, 20);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Emsel/testing.h"
+#include "mfc/pump.h"
 #include "mfc/testing.h"
 #include "mfc/resource.h"
 
@@ -69,11 +70,24 @@ BOOL Emsel::Create() {
   }
 }
 
+namespace {
+
+// Serves the thread's posted messages, as the dialog's own loop does.
+void PumpPosted() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+}  // namespace
+
 void Emsel::Peek() {
   State& s = S();
   const int peek = ++s.peeks;
   Event("Peek " + std::to_string(peek));
-  mfc::PumpMessages();
+  PumpPosted();
   if (s.script) {
     emsel::Script script = s.script;  // the script may replace itself
     bool again = false;
@@ -83,7 +97,7 @@ void Emsel::Peek() {
       again = false;
     }
     if (!again) s.script = nullptr;
-    mfc::PumpMessages();
+    PumpPosted();
   }
   if (!s.script && IsWait() != 0 && emsel::SetPause(*this, false)) Event("Release");
 }

@@ -52,7 +52,8 @@ CKDocument::~CKDocument() = default;
 
 void CKDocument::SetUMBREL(std::unique_ptr<UMBREL> drawing) {
   m_steps.clear();
-  m_pBlockBefore.reset();
+  m_bBlockJournal = false;
+  m_bResumed = false;
   m_nBlockDepth = 0;
   m_board.clear();
   m_pUmbrel = std::move(drawing);
@@ -77,33 +78,49 @@ void CKDocument::AddBoard(std::unique_ptr<KDocBoardData> entry) {
 
 void CKDocument::ClearBoard() { m_board.clear(); }
 
+// Changes made between blocks go into the last step, so that undoing it
+// puts the drawing back as it was before the step.
+void CKDocument::ResumeLastStep() {
+  if (m_bResumed || m_steps.empty() || m_pUmbrel == nullptr) return;
+  m_bResumed = m_pUmbrel->ResumeJournal(m_steps.back().before) != 0;
+}
+
+void CKDocument::SettleLastStep() {
+  if (!m_bResumed) return;
+  m_bResumed = false;
+  m_steps.back().before = m_pUmbrel->CloseJournal();
+}
+
 int CKDocument::UndoBlock(int phase) {
   pendrel::Record("UndoBlock " + std::to_string(phase));
   if (phase == 0) {
     if (m_nBlockDepth++ > 0) return 1;
     m_blockTitle.clear();
-    m_blockBytes.clear();
-    m_pBlockBefore.reset();
+    m_bBlockJournal = false;
     if (m_pUmbrel == nullptr) return 0;
-    m_pBlockBefore = m_pUmbrel->Snapshot();
-    if (m_pBlockBefore == nullptr || !m_pUmbrel->Serialize(&m_blockBytes)) {
-      m_pBlockBefore.reset();
+    SettleLastStep();
+    if (!m_pUmbrel->OpenJournal()) {
+      ResumeLastStep();
       return 0;
     }
+    m_bBlockJournal = true;
     return 1;
   }
   if (m_nBlockDepth == 0) return 0;
   if (--m_nBlockDepth > 0) return 1;
-  std::unique_ptr<UmbrelSnapshot> before = std::move(m_pBlockBefore);
-  std::vector<BYTE> now;
-  if (before == nullptr || m_pUmbrel == nullptr || !m_pUmbrel->Serialize(&now) || now == m_blockBytes) return 1;
-  Step step;
-  step.step.title = m_blockTitle;
-  step.step.number = ++m_nStepCount;
-  step.before = std::move(before);
-  step.action = m_nAction;
-  m_steps.push_back(std::move(step));
-  pendrel::Record("UndoStep " + m_blockTitle);
+  if (!m_bBlockJournal || m_pUmbrel == nullptr) return 1;
+  m_bBlockJournal = false;
+  std::unique_ptr<UmbrelStep> before = m_pUmbrel->CloseJournal();
+  if (before != nullptr && !before->IsEmpty()) {
+    Step step;
+    step.step.title = m_blockTitle;
+    step.step.number = ++m_nStepCount;
+    step.before = std::move(before);
+    step.action = m_nAction;
+    m_steps.push_back(std::move(step));
+    pendrel::Record("UndoStep " + m_blockTitle);
+  }
+  ResumeLastStep();
   return 1;
 }
 
@@ -121,9 +138,15 @@ void CKDocument::AfterUndoBlock() { pendrel::Record("AfterUndoBlock"); }
 
 int CKDocument::Undo() {
   if (m_nBlockDepth > 0 || m_steps.empty() || m_pUmbrel == nullptr) return 0;
-  if (!m_pUmbrel->Restore(*m_steps.back().before)) return 0;
-  pendrel::Record("Undo " + m_steps.back().step.title);
+  SettleLastStep();
+  Step& last = m_steps.back();
+  if (last.before == nullptr || !m_pUmbrel->Restore(*last.before)) {
+    ResumeLastStep();
+    return 0;
+  }
+  pendrel::Record("Undo " + last.step.title);
   m_steps.pop_back();
+  ResumeLastStep();
   UpdateAllViews(nullptr, 0, nullptr);
   return 1;
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Umbrel/testing.h"
+
 namespace {
 
 ULONG AddLine(UMBREL* drawing, const PT& a, const PT& b) {
@@ -65,6 +67,47 @@ TEST(Undo, BlocksThatChangeTheDrawingBecomeTitledStepsThatUndoRestores) {
   EXPECT_EQ(doc.Undo(), 0);
   EXPECT_EQ(doc.UpdateAllViewsCount(), updates + 2);
   EXPECT_EQ(pendrel::EventsStartingWith("Undo "), (std::vector<std::string>{"Undo 標高記入", "Undo 階段"}));
+}
+
+TEST(Undo, ChangesBetweenBlocksGoWithTheStepBeforeThem) {
+  CKDocument doc;
+  UMBREL* drawing = doc.GetUMBREL();
+  std::vector<BYTE> empty = Bytes(drawing);
+  doc.UndoBlock(0);
+  ULONG first = AddLine(drawing, PT(0, 0), PT(10, 0));
+  doc.UndoBlock(1);
+  AddLine(drawing, PT(0, 1), PT(10, 1));  // outside any block, as some commands add
+  doc.UndoBlock(0);                       // changes nothing: no step
+  doc.UndoBlock(1);
+  std::vector<BYTE> beforeSecond = Bytes(drawing);
+  doc.UndoBlock(0);
+  AddLine(drawing, PT(0, 2), PT(10, 2));
+  doc.UndoBlock(1);
+  AddLine(drawing, PT(0, 3), PT(10, 3));
+  ASSERT_EQ(doc.UndoSteps().size(), 2u);
+
+  EXPECT_EQ(doc.Undo(), 1);
+  EXPECT_EQ(Bytes(drawing), beforeSecond);
+  EXPECT_EQ(doc.Undo(), 1);
+  EXPECT_EQ(Bytes(drawing), empty);
+  EXPECT_EQ(AddLine(drawing, PT(0, 0), PT(10, 0)), first);  // numbering as before the steps
+}
+
+TEST(Undo, ABlockWhoseJournalCannotOpenAddsNoStep) {
+  CKDocument doc;
+  UMBREL* drawing = doc.GetUMBREL();
+  std::vector<BYTE> empty = Bytes(drawing);
+  doc.UndoBlock(0);
+  AddLine(drawing, PT(0, 0), PT(10, 0));
+  doc.UndoBlock(1);
+  umbrel::FailJournalAt(*drawing, 1);
+  EXPECT_EQ(doc.UndoBlock(0), 0);
+  AddLine(drawing, PT(0, 1), PT(10, 1));
+  EXPECT_EQ(doc.UndoBlock(1), 1);
+  EXPECT_EQ(doc.UndoSteps().size(), 1u);
+  // The step before takes it back with it.
+  EXPECT_EQ(doc.Undo(), 1);
+  EXPECT_EQ(Bytes(drawing), empty);
 }
 
 TEST(CmdData, NamesDrawRequestsAndTheEndOfTheCommand) {

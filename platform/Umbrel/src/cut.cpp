@@ -195,35 +195,37 @@ bool Cutter::CutLeaf(ULONG no) {
 }
 
 void Cutter::Apply(ULONG no, std::vector<ElmBody>& parts) {
-  // Make every new slot first, so that a memory failure leaves no half cut.
+  // Every before-image and every new slot first, so that a memory failure
+  // leaves no half cut.
   std::vector<ULONG> fresh;
   std::size_t slots = s_.slots.size();
   std::size_t blocks = s_.blocks.size();
   try {
+    umbrel::Edit(s_, no);
+    umbrel::Edit(s_, s_.slots[no].parent);
+    if (s_.slots[no].next != UMBREL_NONE) umbrel::Edit(s_, s_.slots[no].next);
     std::vector<ULONG> ext;
     if (s_.slots[no].more) ext = s_.slots[no].more->ext;
     for (std::size_t i = 1; i < parts.size(); ++i) {
       ULONG n = umbrel::NewSlot(s_, UMBRELOBJ_ELEMENT);
-      s_.slots[n].elm = std::move(parts[i]);
+      s_.slots.Raw(n).elm = std::move(parts[i]);
       for (ULONG b : ext) {
         umbrel::Block copy = s_.blocks[b];
         umbrel::PutBlock(s_, n, copy.kind, copy.data.data(), copy.data.size());
       }
+      umbrel::Reindex(s_, n);
       fresh.push_back(n);
     }
+    umbrel::Reindex(s_, no);
   } catch (...) {
-    s_.slots.resize(slots);
-    s_.refs.resize(slots);
-    s_.refPage.resize(slots);
+    while (s_.slots.size() > slots) umbrel::DropLastSlot(s_);
     s_.blocks.resize(blocks);
     throw;
   }
-  s_.slots[no].elm = std::move(parts[0]);
-  umbrel::Reindex(s_, no);
+  s_.slots.Raw(no).elm = std::move(parts[0]);
   ULONG after = no;
   for (ULONG n : fresh) {
     umbrel::LinkAfter(s_, after, n);
-    umbrel::Reindex(s_, n);
     after = n;
   }
 }

@@ -175,7 +175,7 @@ int UMBRELELM::SetPt(int index, const PT& p, unsigned short) {
 
 int UMBRELELM::GetLn(int index, LN& out, unsigned short) const {
   if (index < 0 || index >= LnNum()) return 0;
-  const std::vector<PT>& p = body_->elm.pts;
+  const umbrel::Points& p = body_->elm.pts;
   auto i = static_cast<std::size_t>(index);
   out = LN(p[i], p[(i + 1) % p.size()]);
   return 1;
@@ -211,7 +211,7 @@ int UMBRELELM::SetPoly(int index, const POLY& p, unsigned short) {
 
 int UMBRELELM::GetArc(int index, ARC3& out, unsigned short) const {
   if (index != 0 || !ArcNum()) return 0;
-  const std::vector<PT>& p = body_->elm.pts;
+  const umbrel::Points& p = body_->elm.pts;
   out = ARC3(p[0], p[1], p[2]);
   return 1;
 }
@@ -222,7 +222,7 @@ int UMBRELELM::SetArc(int index, const ARC3& a, unsigned short) {
   WORD form = SpclnForm(body_->elm);
   if (code != DELMCODE_ARC && code != DELMCODE_ARROWARC && form != 3 && form != 4) return 0;
   try {
-    std::vector<PT>& p = body_->elm.pts;
+    umbrel::Points& p = body_->elm.pts;
     if (code == DELMCODE_SPCLN) {
       if (p.size() < 3) p.resize(3);
     } else {
@@ -239,7 +239,7 @@ int UMBRELELM::SetArc(int index, const ARC3& a, unsigned short) {
 
 int UMBRELELM::GetCrcl(int index, CRCL& out, unsigned short) const {
   if (index != 0 || !CrclNum()) return 0;
-  const std::vector<PT>& p = body_->elm.pts;
+  const umbrel::Points& p = body_->elm.pts;
   out = body_->elm.rec.code == DELMCODE_CRL ? CRCL(p[0], body_->elm.r) : CRCL(p[0], p[1], p[2]);
   return 1;
 }
@@ -285,12 +285,12 @@ int UMBRELELM::SetSpline(const Spline& s) {
   if (!body_ || body_->elm.rec.code != DELMCODE_SPL) return 0;
   try {
     ElmBody& b = body_->elm;
-    std::vector<PT> pts;
+    umbrel::Points pts;
     for (int i = 0; i < s.GetNo(); ++i) pts.push_back(s.get(i));
     umbrel::ElmExtra& x = b.X();
     s.GetStartPair(&x.pairs[0], &x.pairs[1]);
     s.GetEndPair(&x.pairs[2], &x.pairs[3]);
-    b.pts.swap(pts);
+    b.pts = std::move(pts);
     b.rec.mode = s.Mode() == 0 ? 1 : 0;
   } catch (...) {
     return 0;
@@ -308,14 +308,14 @@ int UMBRELELM::SetBzr(const BZR& z) {
   if (!body_ || body_->elm.rec.code != DELMCODE_BZR) return 0;
   try {
     ElmBody& b = body_->elm;
-    std::vector<PT> pts;
+    umbrel::Points pts;
     std::vector<BYTE> seg;
     for (int i = 0; i < z.GetNo(); ++i) {
       pts.push_back(z.get(i));
       seg.push_back(z.IsSegPt(i) ? 1 : 0);
     }
     b.X().seg.swap(seg);
-    b.pts.swap(pts);
+    b.pts = std::move(pts);
     b.rec.mode = z.Mode() == 0 ? 1 : 0;
   } catch (...) {
     return 0;
@@ -328,27 +328,27 @@ int UMBRELELM::SetBzr(const BZR& z) {
 int UMBRELELM::ToSubBlk(int keep) {
   UmbrelStore* s = UmbrelAccess::Store(umbrel_);
   if (!s || status_ != UMBRELST_OK || !IsLive(*s, no_) || umbrel::IsGroup(s->slots[no_])) return 0;
+  ULONG child = UMBREL_NONE;
   try {
     ElmBody group;
     group.rec = s->slots[no_].elm.rec;
     group.rec.code = DELMCODE_SUB;
     group.rec.mode = 0;
     ElmBody former = body_->elm;
-    ULONG child = UMBREL_NONE;
+    ElmBody copy = group;
+    umbrel::Edit(*s, no_);
     if (keep) {
       child = umbrel::NewSlot(*s, UMBRELOBJ_ELEMENT);
-      s->slots[child].elm = std::move(former);
-    }
-    ElmBody copy = group;
-    umbrel::Unindex(*s, no_);
-    s->slots[no_].elm = std::move(group);
-    if (child != UMBREL_NONE) {
-      umbrel::LinkLast(*s, no_, child);
+      s->slots.Raw(child).elm = std::move(former);
       umbrel::Reindex(*s, child);
     }
+    // Nothing below fails.
+    umbrel::Unindex(*s, no_);
+    s->slots.Raw(no_).elm = std::move(group);
+    if (child != UMBREL_NONE) umbrel::LinkLast(*s, no_, child);
     body_->elm = std::move(copy);
   } catch (...) {
-    umbrel::Reindex(*s, no_);
+    if (child != UMBREL_NONE) umbrel::DropLastSlot(*s);
     return 0;
   }
   cursor_ = UMBREL_NONE;

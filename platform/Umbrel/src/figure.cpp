@@ -36,33 +36,25 @@ PT PointAt(const PT& a, const PT& b, double t) {
   return PT(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, ZAt(a, b, t));
 }
 
-std::vector<LN> Edges(const std::vector<PT>& outline) {
-  std::vector<LN> edges;
-  std::size_t n = outline.size();
-  edges.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) edges.emplace_back(outline[i], outline[(i + 1) % n]);
-  return edges;
-}
-
 // Sorted, with values closer than tol merged into the first of them.
 void SortUnique(std::vector<double>& v, double tol) {
   std::sort(v.begin(), v.end());
-  std::vector<double> out;
+  std::size_t k = 0;
   for (double x : v) {
-    if (out.empty() || x - out.back() > tol) out.push_back(x);
+    if (k == 0 || x - v[k - 1] > tol) v[k++] = x;
   }
-  v.swap(out);
+  v.resize(k);
 }
 
 double AngleOf(const Figure& f, const PT& p) { return _f_atan(p.y - f.c.y, p.x - f.c.x); }
 
 void CutSegments(const Figure& f, const std::vector<LN>& edges, const std::vector<PT>& outline,
-                 std::vector<Stretch>& out) {
+                 std::vector<Stretch>& out, std::vector<double>& t) {
   int n = f.SegmentCount();
   for (int i = 0; i < n; ++i) {
     LN s = f.Segment(i);
     double len = _f_length(s.sp, s.ep);
-    std::vector<double> t{0.0, 1.0};
+    t.assign({0.0, 1.0});
     if (len > 0.0) {
       for (const LN& e : edges) {
         PT p;
@@ -130,8 +122,18 @@ LN Figure::Segment(int i) const {
 PT OnCircle(const Figure& f, double a) { return PT(f.c.x + f.r * std::cos(a), f.c.y + f.r * std::sin(a)); }
 
 bool MakeFigure(const ElmBody& b, const MTRX& m, bool identity, Figure* out) {
-  Figure f;
-  const std::vector<PT>& p = b.pts;
+  // Built in place, so that a figure used again keeps its room.
+  Figure& f = *out;
+  f.kind = Figure::NONE;
+  f.pts.clear();
+  f.closed = false;
+  f.pieceKind = 0;
+  f.c = PT();
+  f.r = 0.0;
+  f.th1 = 0.0;
+  f.sweep = 0.0;
+  f.dir = 1;
+  const Points& p = b.pts;
   auto lines = [&](std::size_t count, bool closed, WORD pieceKind) {
     if (count < 1 || p.size() < count) return false;
     f.kind = count == 1 ? Figure::POINT : Figure::LINES;
@@ -227,7 +229,6 @@ bool MakeFigure(const ElmBody& b, const MTRX& m, bool identity, Figure* out) {
     default:
       break;
   }
-  if (ok && out) *out = std::move(f);
   return ok;
 }
 
@@ -274,13 +275,28 @@ std::vector<PT> OutlinePoints(const POLY& poly) {
   return pts;
 }
 
+std::vector<LN> OutlineEdges(const std::vector<PT>& outline) {
+  std::vector<LN> edges;
+  std::size_t n = outline.size();
+  edges.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) edges.emplace_back(outline[i], outline[(i + 1) % n]);
+  return edges;
+}
+
 std::vector<Stretch> Cut(const Figure& f, const std::vector<PT>& outline) {
   std::vector<Stretch> out;
-  std::vector<LN> edges = Edges(outline);
+  std::vector<double> room;
+  CutInto(f, outline, OutlineEdges(outline), out, room);
+  return out;
+}
+
+void CutInto(const Figure& f, const std::vector<PT>& outline, const std::vector<LN>& edges, std::vector<Stretch>& out,
+             std::vector<double>& u) {
+  out.clear();
   if (f.kind == Figure::LINES) {
-    CutSegments(f, edges, outline, out);
+    CutSegments(f, edges, outline, out, u);
   } else if (f.kind == Figure::ARC) {
-    std::vector<double> u{0.0, f.sweep};
+    u.assign({0.0, f.sweep});
     AddRoundCrossings(f, edges, u, f.th1);
     for (double& x : u) {
       if (x > f.sweep) x = (x - f.sweep < kTwoPi - x) ? f.sweep : 0.0;
@@ -288,7 +304,7 @@ std::vector<Stretch> Cut(const Figure& f, const std::vector<PT>& outline) {
     SortUnique(u, kTol / f.r);
     for (std::size_t k = 0; k + 1 < u.size(); ++k) out.push_back(RoundStretch(f, outline, f.th1, u[k], u[k + 1]));
   } else if (f.kind == Figure::CIRCLE) {
-    std::vector<double> u;
+    u.clear();
     AddRoundCrossings(f, edges, u, 0.0);
     SortUnique(u, kTol / f.r);
     if (u.size() >= 2 && u.back() - u.front() > kTwoPi - kTol / f.r) u.pop_back();
@@ -308,7 +324,6 @@ std::vector<Stretch> Cut(const Figure& f, const std::vector<PT>& outline) {
     st.inside = InPolygon(outline, f.pts[0]);
     out.push_back(st);
   }
-  return out;
 }
 
 int PieceCount(const Figure& f) {
@@ -384,7 +399,7 @@ BZR MakeBzr(const ElmBody& b) {
   return z;
 }
 
-POLY MakePoly(const std::vector<PT>& pts) {
+POLY MakePoly(const Points& pts) {
   return POLY(pts.empty() ? nullptr : pts.data(), static_cast<int>(pts.size()));
 }
 

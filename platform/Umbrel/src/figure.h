@@ -26,8 +26,9 @@ struct Figure {
   LN Segment(int i) const;
 };
 
-// The figure of an element's geometry mapped by m (skipped when identity).
-// False for an element without one (a sub-block, bad data).
+// The figure of an element's geometry mapped by m (skipped when identity),
+// made in *out (not NULL), whose room it uses again. False for an element
+// without one (a sub-block, bad data); *out is then of no use.
 bool MakeFigure(const ElmBody& b, const MTRX& m, bool identity, Figure* out);
 // The figure's box; a conservative one for arcs and circles.
 Box FigureBox(const Figure& f);
@@ -49,6 +50,12 @@ struct Stretch {
 // from th1; CIRCLE stretches counter-clockwise from the first crossing after
 // angle 0 (one stretch, from 0 to 2*pi, when there are fewer than two).
 std::vector<Stretch> Cut(const Figure& f, const std::vector<PT>& outline);
+// The same into `out`, with the outline's edges (OutlineEdges) and `room`
+// for the crossings, so that cutting many figures reuses their room.
+void CutInto(const Figure& f, const std::vector<PT>& outline, const std::vector<LN>& edges, std::vector<Stretch>& out,
+             std::vector<double>& room);
+// The outline's edges, the closing one last.
+std::vector<LN> OutlineEdges(const std::vector<PT>& outline);
 // Whether p lies inside the polygon or on its boundary (within kTol).
 bool InPolygon(const std::vector<PT>& outline, const PT& p);
 // The polygon's points without a repeated last point.
@@ -60,7 +67,7 @@ double PieceDistance(const Figure& f, int i, const PT& p, bool* nearFirst);
 int PieceCount(const Figure& f);
 WORD PieceKind(const Figure& f);
 
-POLY MakePoly(const std::vector<PT>& pts);
+POLY MakePoly(const Points& pts);
 // A spline or Bezier element's curve (ElmMode 1: closed).
 Spline MakeSpline(const ElmBody& b);
 BZR MakeBzr(const ElmBody& b);

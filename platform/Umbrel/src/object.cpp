@@ -1,8 +1,11 @@
-// The drawing, its undo snapshots and the object tree operations.
+// The drawing, its change journal and snapshots, and the object tree
+// operations.
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <new>
 
 #include "Umbrel/testing.h"
-
 #include "figure.h"
 #include "store.h"
 
@@ -10,18 +13,72 @@ using umbrel::IsLive;
 using umbrel::IsLiveOf;
 using umbrel::Slot;
 
+namespace {
+
+// Serials tell drawings apart, also one made where another was.
+std::atomic<std::uint64_t> g_serials{0};
+
+}  // namespace
+
 UmbrelSnapshot::UmbrelSnapshot() = default;
 UmbrelSnapshot::~UmbrelSnapshot() = default;
 
-UMBREL::UMBREL() : store_(std::make_unique<UmbrelStore>()) { umbrel::InitStore(*store_); }
+UmbrelStep::UmbrelStep() = default;
+UmbrelStep::~UmbrelStep() = default;
+
+bool UmbrelStep::IsEmpty() const { return !journal_ || umbrel::JournalEmpty(*journal_); }
+
+UMBREL::UMBREL() : store_(std::make_unique<UmbrelStore>()) {
+  store_->serial = ++g_serials;
+  umbrel::InitStore(*store_);
+}
+
 UMBREL::~UMBREL() = default;
 
 UmbrelAttr* UMBREL::Attr() { return &store_->attr; }
+
+int UMBREL::OpenJournal() {
+  if (open_) return 0;
+  try {
+    std::unique_ptr<UmbrelStep> step(new UmbrelStep());
+    step->journal_ = std::make_unique<umbrel::Journal>();
+    if (!umbrel::BeginJournal(*store_, *step->journal_, false)) return 0;
+    open_ = std::move(step);
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+int UMBREL::ResumeJournal(std::unique_ptr<UmbrelStep>& step) {
+  if (open_ || !step || !step->journal_) return 0;
+  try {
+    if (!umbrel::BeginJournal(*store_, *step->journal_, true)) return 0;
+  } catch (...) {
+    return 0;
+  }
+  open_ = std::move(step);
+  return 1;
+}
+
+std::unique_ptr<UmbrelStep> UMBREL::CloseJournal() {
+  if (!open_) return nullptr;
+  umbrel::EndJournal(*store_, *open_->journal_);
+  return std::move(open_);
+}
+
+bool UMBREL::IsJournalOpen() const { return open_ != nullptr; }
+
+int UMBREL::Restore(UmbrelStep& step) {
+  if (open_ || !step.journal_) return 0;
+  return umbrel::RestoreJournal(*store_, *step.journal_) ? 1 : 0;
+}
 
 std::unique_ptr<UmbrelSnapshot> UMBREL::Snapshot() const {
   try {
     std::unique_ptr<UmbrelSnapshot> snap(new UmbrelSnapshot());
     snap->store_ = std::make_unique<UmbrelStore>(*store_);
+    snap->store_->journal = nullptr;
     return snap;
   } catch (...) {
     return nullptr;
@@ -29,10 +86,15 @@ std::unique_ptr<UmbrelSnapshot> UMBREL::Snapshot() const {
 }
 
 int UMBREL::Restore(const UmbrelSnapshot& snapshot) {
-  if (!snapshot.store_) return 0;
+  if (!snapshot.store_ || open_) return 0;
   try {
     // Into the same store, so that the attribute record stays where it was.
     UmbrelStore copy(*snapshot.store_);
+    copy.serial = store_->serial;
+    copy.ticks = store_->ticks + 1;
+    copy.stamp = copy.ticks;
+    copy.journal = nullptr;
+    copy.failRecord = store_->failRecord;
     *store_ = std::move(copy);
     return 1;
   } catch (...) {
@@ -57,6 +119,32 @@ namespace umbrel {
 void FailAppendAt(UMBREL& drawing, int nth) { UmbrelAccess::FailAppend(&drawing) = nth > 0 ? nth : 0; }
 void FailCreateAt(UMBREL& drawing, int nth) { UmbrelAccess::FailCreate(&drawing) = nth > 0 ? nth : 0; }
 void FailExtAppendAt(UMBREL& drawing, int nth) { UmbrelAccess::FailExtAppend(&drawing) = nth > 0 ? nth : 0; }
+
+void FailJournalAt(UMBREL& drawing, int nth) { UmbrelAccess::Store(&drawing)->failRecord = nth > 0 ? nth : 0; }
+
+std::size_t StepBytes(const UmbrelStep& step) {
+  const Journal* j = UmbrelAccess::StepJournal(&step);
+  return sizeof step + (j ? JournalBytes(*j) : 0);
+}
+
+std::vector<IndexEntry> IndexEntries(UMBREL& drawing) {
+  std::vector<IndexEntry> out;
+  UmbrelStore& s = *UmbrelAccess::Store(&drawing);
+  try {
+    SettleIndex(s);
+    for (const auto& [page, grid] : s.grids) {
+      for (const Grid::Item& it : grid.Items()) {
+        out.push_back(IndexEntry{page, it.id, it.box.x1, it.box.y1, it.box.x2, it.box.y2});
+      }
+    }
+    std::sort(out.begin(), out.end(), [](const IndexEntry& a, const IndexEntry& b) {
+      return a.page != b.page ? a.page < b.page : a.elm < b.elm;
+    });
+  } catch (...) {
+    out.clear();
+  }
+  return out;
+}
 
 }  // namespace umbrel
 
@@ -202,27 +290,42 @@ UMBRELOBJ* UMBRELOBJ::GetNextChild(int, int) {
 int UMBRELOBJ::Remove() {
   UmbrelStore* s = UmbrelAccess::Store(umbrel_);
   if (!s || status_ != UMBRELST_OK || no_ == 0 || !IsLive(*s, no_)) return 0;
-  umbrel::Kill(*s, no_);
-  if (s->root.curDivision != UMBREL_NONE && !IsLive(*s, s->root.curDivision)) s->root.curDivision = UMBREL_NONE;
+  try {
+    // The root record's image first: the kill may take its division.
+    if (s->root.curDivision != UMBREL_NONE) umbrel::EditRoot(*s);
+    umbrel::Kill(*s, no_);
+    if (s->root.curDivision != UMBREL_NONE && !IsLive(*s, s->root.curDivision)) {
+      umbrel::EditRoot(*s).curDivision = UMBREL_NONE;
+    }
+  } catch (...) {
+    return 0;
+  }
   return 1;
 }
 
 int UMBRELOBJ::Flush() {
   UmbrelStore* s = UmbrelAccess::Store(umbrel_);
   if (!s || status_ != UMBRELST_OK || !IsLive(*s, no_) || s->slots[no_].kind != flag_) return 0;
-  Slot& slot = s->slots[no_];
   try {
     switch (flag_) {
       case UMBRELOBJ_ROOT:
-        s->root = body_->root;
+        umbrel::EditRoot(*s) = body_->root;
         break;
-      case UMBRELOBJ_DIVISION:
-        slot.More().div = body_->div;
-        umbrel::ReindexTree(*s, no_);
+      case UMBRELOBJ_DIVISION: {
+        UMBRELDIVISION_REC rec = body_->div;
+        Slot& slot = umbrel::Edit(*s, no_);
+        if (!slot.more) slot.more = std::make_unique<umbrel::SlotMore>();
+        if (std::memcmp(&slot.more->div, &rec, sizeof rec) != 0) {
+          // Its elements' page boxes follow the matrix.
+          umbrel::ReindexTree(*s, no_);
+          slot.more->div = rec;
+        }
         break;
+      }
       case UMBRELOBJ_ELEMENT: {
         // A sub-block's children stay; an element does not become a
         // sub-block by a Flush (ToSubBlk does that).
+        const Slot& slot = s->slots[no_];
         bool group = umbrel::IsGroup(slot);
         umbrel::ElmBody body = body_->elm;
         if (group) {
@@ -231,8 +334,9 @@ int UMBRELOBJ::Flush() {
           body.x.reset();
         }
         if (!group && body.rec.code == DELMCODE_SUB) body.rec.code = slot.elm.rec.code;
-        slot.elm = std::move(body);
+        umbrel::Edit(*s, no_);
         umbrel::Reindex(*s, no_);
+        s->slots.Raw(no_).elm = std::move(body);
         break;
       }
       default:
@@ -273,23 +377,21 @@ ULONG UMBRELOBJ::Append(UMBRELOBJ* child, int position) {
   ULONG no = UMBREL_NONE;
   std::size_t blocks = s->blocks.size();
   try {
+    // The parent's and its last child's before-images first: refused when
+    // they cannot be recorded.
+    umbrel::Edit(*s, no_);
+    if (s->slots[no_].last != UMBREL_NONE) umbrel::Edit(*s, s->slots[no_].last);
     no = umbrel::NewSlot(*s, child->flag_);
-    Slot& slot = s->slots[no];
+    Slot& slot = s->slots.Raw(no);
     UmbrelObjBody& body = *child->body_;
     if (child->flag_ == UMBRELOBJ_ELEMENT) slot.elm = body.elm;
     if (child->flag_ == UMBRELOBJ_DIVISION) slot.More().div = body.div;
     for (const umbrel::LocalBlock& b : body.ext) umbrel::PutBlock(*s, no, b.kind, b.data.data(), b.data.size());
-    umbrel::LinkLast(*s, no_, no);
     umbrel::Reindex(*s, no);
+    umbrel::LinkLast(*s, no_, no);
   } catch (...) {
-    // Undo the partial store: the new slot is the last one.
-    if (no != UMBREL_NONE && no + 1 == s->slots.size()) {
-      if (s->slots[no].parent != UMBREL_NONE) umbrel::Kill(*s, no);
-      umbrel::Unindex(*s, no);
-      s->slots.pop_back();
-      s->refs.pop_back();
-      s->refPage.pop_back();
-    }
+    // Undo the partial store: the new slot is the last one, not linked.
+    if (no != UMBREL_NONE && no + 1 == s->slots.size()) umbrel::DropLastSlot(*s);
     s->blocks.resize(blocks);
     return UMBREL_NONE;
   }

@@ -1,7 +1,7 @@
 // Selection at a point and in an area through the page's grid.
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
 
 #include "figure.h"
 #include "store.h"
@@ -94,38 +94,102 @@ int UmbrelSelData::Finish(CWnd*) {
 
 namespace {
 
-// One leaf element that the query reached, with how the area met it.
+// One leaf element that the query reached and touched (point: within the
+// aperture; area: some part in it), with how the area met it. Its pieces
+// (index, near-first flag) are met[first, first + count), or with `all` the
+// pieces 0 to count - 1, none near its first point.
 struct Hit {
-  Figure fig;
-  bool touched = false;  // point: within the aperture; area: some part in it
-  bool inside = false;   // area: wholly in it
-  std::vector<std::pair<int, bool>> pieces;  // pieces met, with the near-first flag
+  ULONG leaf = UMBREL_NONE;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  WORD kind = 0;        // the pieces' kind
+  bool inside = false;  // area: wholly in it
+  bool all = false;
+  bool top = false;     // in its division itself
 };
+
+struct PieceMet {
+  int index = 0;
+  bool nearFirst = false;
+};
+
+// What a selection works in. Kept by the thread between selections, so that
+// a small one allocates nothing; a selection that starts while another runs
+// (from its filter) has room of its own.
+struct Room {
+  bool busy = false;
+  std::vector<PT> outline;
+  std::vector<LN> edges;
+  std::vector<umbrel::Grid::Item> reached;  // what the index gave
+  std::vector<umbrel::Grid::Item> exact;    // of those, what needs the geometry
+  std::vector<Hit> hits;                    // by leaf number once the index has been read
+  std::vector<PieceMet> met;
+  std::vector<ULONG> candidates;
+  Figure fig;
+  std::vector<umbrel::Stretch> parts;
+  std::vector<double> crossings;
+
+  void Clear() {
+    outline.clear();
+    edges.clear();
+    reached.clear();
+    exact.clear();
+    hits.clear();
+    met.clear();
+    candidates.clear();
+  }
+  // A thread keeps little after a large selection.
+  void Trim() {
+    if (reached.capacity() > 4096) *this = Room();
+  }
+};
+
+thread_local Room t_room;
 
 class Selection {
  public:
-  Selection(UMBREL* u, UmbrelStore& s, ULONG page, UmbrelSelData* req) : u_(u), s_(s), page_(page), req_(req) {}
+  Selection(UMBREL* u, UmbrelStore& s, ULONG page, UmbrelSelData* req)
+      : u_(u), s_(s), page_(page), req_(req), r_(t_room.busy ? own_ : t_room) {
+    r_.busy = true;
+    r_.Clear();
+  }
+  ~Selection() {
+    r_.busy = false;
+    r_.Trim();
+  }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
 
   int Run();
 
  private:
   bool Prepare();
-  void Examine(ULONG leaf, const Box& box);
+  // Meets the entry without the element's geometry: true when done.
+  bool ExamineByIndex(const umbrel::Grid::Item& it);
+  void Examine(const umbrel::Grid::Item& it);
+  void Read(const umbrel::Grid& grid);
+  const Hit* FindHit(ULONG leaf) const;
   // The leaves below a sub-block.
   void Leaves(ULONG no, std::vector<ULONG>& out) const;
   bool GroupHit(ULONG group, bool* inside);
-  void Keep(ULONG no);
+  void Keep(ULONG no, const Hit* hit);
   void AddPieces(ULONG leaf, const Hit& hit);
 
   UMBREL* u_;
   UmbrelStore& s_;
   ULONG page_;
   UmbrelSelData* req_;
+  Room own_;
+  Room& r_;
   bool pointArea_ = true;
+  bool rect_ = false;
+  PT pt_;
   double tol_ = 0.0;
   Box box_;
-  std::vector<PT> outline_;
-  std::map<ULONG, Hit> hits_;
+  // The page matrix of the parent seen last.
+  ULONG parent_ = UMBREL_NONE;
+  MTRX m_;
+  bool identity_ = true;
   std::vector<ULONG>* found_ = nullptr;
   std::vector<UMBRELSELECT_PIECE>* pieces_ = nullptr;
 };
@@ -138,6 +202,7 @@ bool Selection::Prepare() {
     if (!(scale > 0.0) || !std::isfinite(scale)) scale = 1.0;
     tol_ = std::max(a.aperture, 0.0) / scale;
     if (!std::isfinite(tol_)) return false;
+    pt_ = a.pt;
     box_ = Box{a.pt.x - tol_, a.pt.y - tol_, a.pt.x + tol_, a.pt.y + tol_};
     return box_.Finite();
   }
@@ -145,54 +210,133 @@ bool Selection::Prepare() {
   if (a.kind == UMBRELSELECT_AREA::RECT) {
     double x1 = std::min(a.rect.x1, a.rect.x2), x2 = std::max(a.rect.x1, a.rect.x2);
     double y1 = std::min(a.rect.y1, a.rect.y2), y2 = std::max(a.rect.y1, a.rect.y2);
-    outline_ = {PT(x1, y1), PT(x2, y1), PT(x2, y2), PT(x1, y2)};
+    r_.outline = {PT(x1, y1), PT(x2, y1), PT(x2, y2), PT(x1, y2)};
+    rect_ = true;
   } else if (a.kind == UMBRELSELECT_AREA::POLYGON) {
-    outline_ = umbrel::OutlinePoints(a.poly);
+    r_.outline = umbrel::OutlinePoints(a.poly);
   } else {
     return false;
   }
-  if (outline_.size() < 3) return false;
+  if (r_.outline.size() < 3) return false;
+  r_.edges = umbrel::OutlineEdges(r_.outline);
   Figure f;
   f.kind = Figure::LINES;
-  f.pts = outline_;
+  f.pts = r_.outline;
   box_ = umbrel::FigureBox(f);
   return box_.Finite();
 }
 
-void Selection::Examine(ULONG leaf, const Box& box) {
-  ULONG div = umbrel::DivisionOf(s_, leaf);
-  bool identity = true;
-  MTRX m = umbrel::DivisionMtrx(s_, div, &identity);
+bool Selection::ExamineByIndex(const umbrel::Grid::Item& it) {
+  const Box& box = it.box;
+  if (!rect_ || !(box.x1 >= box_.x1 && box.x2 <= box_.x2 && box.y1 >= box_.y1 && box.y2 <= box_.y2)) return false;
+  // Wholly in a rectangle: every piece, as the index knows them. Every
+  // entry is of a live element whose figure the entry was made from.
+  umbrel::IndexTag tag = umbrel::UnpackTag(it.tag);
   Hit hit;
-  if (!umbrel::MakeFigure(s_.slots[leaf].elm, m, identity, &hit.fig)) return;
-  const PT& p = req_->GetArea().pt;
-  if (pointArea_) {
-    for (int i = 0; i < umbrel::PieceCount(hit.fig); ++i) {
-      bool nearFirst = false;
-      if (umbrel::PieceDistance(hit.fig, i, p, &nearFirst) <= tol_) hit.pieces.emplace_back(i, nearFirst);
-    }
-    hit.touched = !hit.pieces.empty();
-  } else if (box.x1 >= box_.x1 && box.x2 <= box_.x2 && box.y1 >= box_.y1 && box.y2 <= box_.y2 &&
-             req_->GetArea().kind == UMBRELSELECT_AREA::RECT) {
-    hit.touched = hit.inside = true;
-    for (int i = 0; i < umbrel::PieceCount(hit.fig); ++i) hit.pieces.emplace_back(i, false);
+  hit.leaf = it.id;
+  hit.count = tag.pieces;
+  hit.kind = tag.kind;
+  hit.inside = hit.all = true;
+  hit.top = tag.top;
+  r_.hits.push_back(hit);
+  return true;
+}
+
+void Selection::Examine(const umbrel::Grid::Item& it) {
+  ULONG leaf = it.id;
+  umbrel::IndexTag tag = umbrel::UnpackTag(it.tag);
+  Figure& fig = r_.fig;
+  if (tag.segment) {
+    // What selection reads of a one-segment figure the index holds.
+    LN seg = umbrel::TagSegment(tag, it.box);
+    fig.kind = Figure::LINES;
+    fig.pts.assign({seg.sp, seg.ep});
+    fig.closed = false;
+    fig.pieceKind = tag.kind;
   } else {
-    std::vector<umbrel::Stretch> parts = umbrel::Cut(hit.fig, outline_);
-    hit.inside = !parts.empty();
+    if (!IsLive(s_, leaf)) return;
+    const Slot& slot = s_.slots[leaf];
+    if (slot.parent != parent_) {
+      parent_ = slot.parent;
+      m_ = umbrel::DivisionMtrx(s_, umbrel::DivisionOf(s_, leaf), &identity_);
+    }
+    if (!umbrel::MakeFigure(slot.elm, m_, identity_, &fig)) return;
+  }
+  std::vector<PieceMet>& met = r_.met;
+  Hit hit;
+  hit.leaf = leaf;
+  hit.kind = umbrel::PieceKind(fig);
+  hit.first = static_cast<std::uint32_t>(met.size());
+  hit.top = tag.top;
+  bool touched = false;
+  if (pointArea_) {
+    for (int i = 0; i < umbrel::PieceCount(fig); ++i) {
+      bool nearFirst = false;
+      if (umbrel::PieceDistance(fig, i, pt_, &nearFirst) <= tol_) met.push_back(PieceMet{i, nearFirst});
+    }
+    touched = met.size() > hit.first;
+  } else {
+    umbrel::CutInto(fig, r_.outline, r_.edges, r_.parts, r_.crossings);
+    hit.inside = !r_.parts.empty();
     int lastPiece = -1;
-    bool curve = hit.fig.kind == Figure::LINES && hit.fig.pieceKind == UMBRELPIECE_CURVE;
-    for (const umbrel::Stretch& st : parts) {
+    bool curve = fig.kind == Figure::LINES && fig.pieceKind == UMBRELPIECE_CURVE;
+    for (const umbrel::Stretch& st : r_.parts) {
       if (!st.inside) {
         hit.inside = false;
         continue;
       }
-      hit.touched = true;
-      int piece = hit.fig.kind == Figure::LINES && !curve ? st.seg : 0;
-      if (piece != lastPiece) hit.pieces.emplace_back(piece, false);
+      touched = true;
+      int piece = fig.kind == Figure::LINES && !curve ? st.seg : 0;
+      if (piece != lastPiece) met.push_back(PieceMet{piece, false});
       lastPiece = piece;
     }
   }
-  if (hit.touched) hits_.emplace(leaf, std::move(hit));
+  if (!touched) {
+    met.resize(hit.first);
+    return;
+  }
+  hit.count = static_cast<std::uint32_t>(met.size()) - hit.first;
+  r_.hits.push_back(hit);
+}
+
+void Selection::Read(const umbrel::Grid& grid) {
+  std::vector<umbrel::Grid::Item>& reached = r_.reached;
+  grid.Query(box_, [&](const umbrel::Grid::Item& it) { reached.push_back(it); });
+  std::vector<umbrel::Grid::Item>& exact = r_.exact;
+  for (const umbrel::Grid::Item& it : reached) {
+    if (ExamineByIndex(it)) continue;
+    if (umbrel::UnpackTag(it.tag).segment) {
+      Examine(it);
+    } else {
+      exact.push_back(it);
+    }
+  }
+  // Each element's slot and points are asked for some elements ahead, so
+  // that the memory waits overlap.
+  constexpr std::size_t kSlotsAhead = 12, kPointsAhead = 6;
+  auto slotAhead = [&](std::size_t i) {
+    if (i >= exact.size()) return;
+    const char* slot = reinterpret_cast<const char*>(&s_.slots[exact[i].id]);
+    for (std::size_t at = 0; at < sizeof(Slot); at += 64) __builtin_prefetch(slot + at);
+  };
+  auto pointsAhead = [&](std::size_t i) {
+    if (i >= exact.size()) return;
+    const umbrel::Points& pts = s_.slots[exact[i].id].elm.pts;
+    if (pts.HeapBytes() > 0) __builtin_prefetch(pts.data());
+  };
+  for (std::size_t i = 0; i < kSlotsAhead; ++i) slotAhead(i);
+  for (std::size_t i = 0; i < kPointsAhead; ++i) pointsAhead(i);
+  for (std::size_t i = 0; i < exact.size(); ++i) {
+    slotAhead(i + kSlotsAhead);
+    pointsAhead(i + kPointsAhead);
+    Examine(exact[i]);
+  }
+  std::sort(r_.hits.begin(), r_.hits.end(), [](const Hit& a, const Hit& b) { return a.leaf < b.leaf; });
+}
+
+const Hit* Selection::FindHit(ULONG leaf) const {
+  auto it = std::lower_bound(r_.hits.begin(), r_.hits.end(), leaf, [](const Hit& h, ULONG no) { return h.leaf < no; });
+  return it != r_.hits.end() && it->leaf == leaf ? &*it : nullptr;
 }
 
 void Selection::Leaves(ULONG no, std::vector<ULONG>& out) const {
@@ -211,30 +355,29 @@ bool Selection::GroupHit(ULONG group, bool* inside) {
   Leaves(group, leaves);
   bool any = false, all = !leaves.empty();
   for (ULONG l : leaves) {
-    auto it = hits_.find(l);
-    bool in = it != hits_.end() && it->second.inside;
-    any = any || it != hits_.end();
-    all = all && in;
+    const Hit* hit = FindHit(l);
+    any = any || hit;
+    all = all && hit && hit->inside;
   }
   *inside = all;
   return any;
 }
 
 void Selection::AddPieces(ULONG leaf, const Hit& hit) {
-  WORD kind = umbrel::PieceKind(hit.fig);
-  for (const auto& [index, nearFirst] : hit.pieces) {
+  for (std::uint32_t k = 0; k < hit.count; ++k) {
     if (static_cast<int>(pieces_->size()) >= UmbrelAccess::Limit(req_)) return;
     UMBRELSELECT_PIECE piece;
     piece.elmNo = leaf;
-    piece.index = static_cast<WORD>(index);
-    piece.kind = kind;
-    if (pointArea_) piece.pt = req_->GetArea().pt;
-    piece.flag = nearFirst ? 1 : 0;
+    piece.index = static_cast<WORD>(hit.all ? static_cast<int>(k) : r_.met[hit.first + k].index);
+    piece.kind = hit.kind;
+    if (pointArea_) piece.pt = pt_;
+    piece.flag = !hit.all && r_.met[hit.first + k].nearFirst ? 1 : 0;
     pieces_->push_back(piece);
   }
 }
 
-void Selection::Keep(ULONG no) {
+// hit: the candidate's own hit when it is a leaf, NULL for a sub-block.
+void Selection::Keep(ULONG no, const Hit* hit) {
   if (static_cast<int>(found_->size()) >= UmbrelAccess::Limit(req_)) return;
   if (UmbrelSelectFunc* filter = UmbrelAccess::Filter(req_)) {
     std::unique_ptr<UMBRELOBJ> obj(umbrel::MakeObject(u_, no));
@@ -242,14 +385,13 @@ void Selection::Keep(ULONG no) {
   }
   found_->push_back(no);
   if (!(req_->GetMode() & UMBRELSELECT_MODE_PIECE)) return;
-  if (!umbrel::IsGroup(s_.slots[no])) {
-    AddPieces(no, hits_[no]);
+  if (hit) {
+    AddPieces(no, *hit);
   } else if (!(req_->GetMode() & UMBRELSELECT_MODE_SUBELM)) {
     std::vector<ULONG> leaves;
     Leaves(no, leaves);
     for (ULONG l : leaves) {
-      auto it = hits_.find(l);
-      if (it != hits_.end()) AddPieces(l, it->second);
+      if (const Hit* h = FindHit(l)) AddPieces(l, *h);
     }
   }
 }
@@ -261,33 +403,42 @@ int Selection::Run() {
   found_->clear();
   pieces_->clear();
   auto grid = s_.grids.find(page_);
-  if (grid != s_.grids.end()) {
-    grid->second.Query(box_, [&](ULONG id, const Box& box) {
-      if (IsLive(s_, id)) Examine(id, box);
-    });
-  }
-  // The candidates: touched leaves, or the sub-blocks above them.
+  if (grid != s_.grids.end()) Read(grid->second);
   bool sub = (req_->GetMode() & UMBRELSELECT_MODE_SUBELM) != 0;
   bool cross = (req_->GetMode() & UMBRELSELECT_MODE_CROSS) != 0;
-  std::vector<ULONG> candidates;
-  for (const auto& [leaf, hit] : hits_) {
-    ULONG top = leaf;
-    for (ULONG p = s_.slots[leaf].parent; p != UMBREL_NONE && umbrel::IsGroup(s_.slots[p]); p = s_.slots[p].parent) {
+  bool grouped = false;
+  for (const Hit& hit : r_.hits) grouped = grouped || !hit.top;
+  if (!grouped) {
+    // The candidates are the touched leaves, in number order.
+    for (const Hit& hit : r_.hits) {
+      if (pointArea_ || hit.inside || cross) Keep(hit.leaf, &hit);
+    }
+    UmbrelAccess::SetRan(req_, true);
+    return 1;
+  }
+  // The candidates: touched leaves, or the sub-blocks above them.
+  std::vector<ULONG>& candidates = r_.candidates;
+  for (const Hit& hit : r_.hits) {
+    ULONG top = hit.leaf;
+    for (ULONG p = s_.slots[hit.leaf].parent; p != UMBREL_NONE && umbrel::IsGroup(s_.slots[p]);
+         p = s_.slots[p].parent) {
       if (sub) candidates.push_back(p);
       top = p;
     }
-    candidates.push_back(sub ? leaf : top);
+    candidates.push_back(sub ? hit.leaf : top);
   }
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   for (ULONG no : candidates) {
+    // Hits are leaves; every other candidate is a sub-block.
+    const Hit* hit = FindHit(no);
     bool inside = false;
-    if (umbrel::IsGroup(s_.slots[no])) {
-      if (!GroupHit(no, &inside)) continue;
-    } else {
-      inside = hits_[no].inside;
+    if (hit) {
+      inside = hit->inside;
+    } else if (!GroupHit(no, &inside)) {
+      continue;
     }
-    if (pointArea_ || inside || cross) Keep(no);
+    if (pointArea_ || inside || cross) Keep(no, hit);
   }
   UmbrelAccess::SetRan(req_, true);
   return 1;
@@ -300,6 +451,7 @@ int UMBRELPAGE::Select(UmbrelSelData* request) {
   if (!s || !request || request->GetUmbrel() != umbrel_ || !IsLive(*s, no_)) return 0;
   if (umbrel::PageOrder(*s, no_) != request->GetPageOrder()) return 0;
   try {
+    umbrel::SettleIndex(*s);
     return Selection(umbrel_, *s, no_, request).Run();
   } catch (...) {
     UmbrelAccess::Found(request).clear();

@@ -1,6 +1,9 @@
 #include "store.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <new>
 
 #include "figure.h"
 
@@ -42,83 +45,193 @@ SlotMore& Slot::More() {
   return *more;
 }
 
+namespace {
+
+bool SameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
+
+bool SamePts(const Points& a, const Points& b) {
+  return a.size() == b.size() && (a.empty() || SameBits(a.data(), b.data(), a.size() * sizeof(PT)));
+}
+
+bool SameExtra(const ElmExtra& a, const ElmExtra& b) {
+  return SameBits(&a.spcln, &b.spcln, sizeof a.spcln) && SameBits(&a.arrow, &b.arrow, sizeof a.arrow) &&
+         SameBits(a.ends, b.ends, sizeof a.ends) && SameBits(a.pairs, b.pairs, sizeof a.pairs) && a.seg == b.seg &&
+         a.str.flags == b.str.flags && SameBits(&a.str.org, &b.str.org, sizeof(PT)) &&
+         SameBits(&a.str.height, &b.str.height, sizeof(double)) && SameBits(&a.str.angle, &b.str.angle, sizeof(double)) &&
+         a.str.font == b.str.font && a.str.text == b.str.text;
+}
+
+bool SameBody(const ElmBody& a, const ElmBody& b) {
+  if (!SameBits(&a.rec, &b.rec, sizeof a.rec) || !SamePts(a.pts, b.pts) || !SameBits(&a.r, &b.r, sizeof a.r)) return false;
+  if (!a.x || !b.x) return !a.x && !b.x;
+  return SameExtra(*a.x, *b.x);
+}
+
+}  // namespace
+
+bool SameSlot(const Slot& a, const Slot& b) {
+  if (a.kind != b.kind || a.live != b.live || a.parent != b.parent || a.first != b.first || a.last != b.last ||
+      a.prev != b.prev || a.next != b.next || !SameBody(a.elm, b.elm)) {
+    return false;
+  }
+  if (!a.more || !b.more) return !a.more && !b.more;
+  return SameBits(&a.more->div, &b.more->div, sizeof a.more->div) && a.more->ext == b.more->ext;
+}
+
+void MayFail(UmbrelStore& s) {
+  if (s.failRecord > 0 && --s.failRecord == 0) throw std::bad_alloc();
+}
+
+namespace {
+
+void Changed(UmbrelStore& s) { s.stamp = ++s.ticks; }
+
+void RecordSlot(UmbrelStore& s, Journal& j, ULONG no) {
+  if (no >= j.slotBase || j.slotSeen.count(no)) return;
+  MayFail(s);
+  j.slots.emplace_back(no, s.slots[no]);
+  try {
+    j.slotSeen.insert(no);
+  } catch (...) {
+    j.slots.pop_back();
+    throw;
+  }
+}
+
+}  // namespace
+
+Slot& Edit(UmbrelStore& s, ULONG no) {
+  if (s.journal) RecordSlot(s, *s.journal, no);
+  Changed(s);
+  return s.slots.Raw(no);
+}
+
+UMBRELROOT_REC& EditRoot(UmbrelStore& s) {
+  if (Journal* j = s.journal; j && !j->hasRoot) {
+    MayFail(s);
+    j->root = s.root;
+    j->hasRoot = true;
+  }
+  Changed(s);
+  return s.root;
+}
+
+std::vector<BYTE>& EditBlock(UmbrelStore& s, ULONG b) {
+  if (Journal* j = s.journal; j && b < j->blockBase && !j->blockSeen.count(b)) {
+    MayFail(s);
+    j->blocks.emplace_back(b, s.blocks[b].data);
+    try {
+      j->blockSeen.insert(b);
+    } catch (...) {
+      j->blocks.pop_back();
+      throw;
+    }
+  }
+  Changed(s);
+  return s.blocks[b].data;
+}
+
+void EditTree(UmbrelStore& s, ULONG no) {
+  if (!s.journal) return;
+  ForTree(s, no, [&](ULONG n) {
+    RecordSlot(s, *s.journal, n);
+    return true;
+  });
+}
+
 ULONG NewSlot(UmbrelStore& s, BYTE kind) {
   auto no = static_cast<ULONG>(s.slots.size());
-  s.slots.emplace_back();
   s.refs.emplace_back();
-  s.refPage.push_back(UMBREL_NONE);
-  Slot& slot = s.slots.back();
+  try {
+    s.slots.Add();
+  } catch (...) {
+    s.refs.pop_back();
+    throw;
+  }
+  Changed(s);
+  Slot& slot = s.slots.Raw(no);
   slot.kind = kind;
   slot.live = 1;
   return no;
 }
 
+void DropLastSlot(UmbrelStore& s) noexcept {
+  ULONG no = static_cast<ULONG>(s.slots.size() - 1);
+  Unindex(s, no);
+  s.slots.PopBack();
+  s.refs.pop_back();
+  Changed(s);
+}
+
 void InitStore(UmbrelStore& s) {
+  std::uint64_t serial = s.serial;
   s = UmbrelStore();
+  s.serial = serial;
   NewSlot(s, UMBRELOBJ_ROOT);
   ULONG page = NewSlot(s, UMBRELOBJ_PAGE);
   LinkLast(s, 0, page);
   ULONG div = NewSlot(s, UMBRELOBJ_DIVISION);
-  s.slots[div].More();
+  s.slots.Raw(div).More();
   LinkLast(s, page, div);
   s.root.curDivision = div;
 }
 
 void LinkLast(UmbrelStore& s, ULONG parent, ULONG child) {
-  Slot& p = s.slots[parent];
-  Slot& c = s.slots[child];
+  ULONG last = s.slots[parent].last;
+  Slot& c = Edit(s, child);
   c.parent = parent;
-  c.prev = p.last;
+  c.prev = last;
   c.next = UMBREL_NONE;
-  if (p.last != UMBREL_NONE) {
-    s.slots[p.last].next = child;
+  if (last != UMBREL_NONE) {
+    Edit(s, last).next = child;
   } else {
-    p.first = child;
+    Edit(s, parent).first = child;
   }
-  p.last = child;
+  Edit(s, parent).last = child;
 }
 
 void LinkAfter(UmbrelStore& s, ULONG after, ULONG child) {
   ULONG parent = s.slots[after].parent;
-  Slot& c = s.slots[child];
+  ULONG next = s.slots[after].next;
+  Slot& c = Edit(s, child);
   c.parent = parent;
   c.prev = after;
-  c.next = s.slots[after].next;
-  if (c.next != UMBREL_NONE) {
-    s.slots[c.next].prev = child;
+  c.next = next;
+  if (next != UMBREL_NONE) {
+    Edit(s, next).prev = child;
   } else {
-    s.slots[parent].last = child;
+    Edit(s, parent).last = child;
   }
-  s.slots[after].next = child;
+  Edit(s, after).next = child;
 }
-
-namespace {
-
-void MarkDead(UmbrelStore& s, ULONG no) {
-  Unindex(s, no);
-  s.slots[no].live = 0;
-  for (ULONG c = s.slots[no].first; c != UMBREL_NONE; c = s.slots[c].next) MarkDead(s, c);
-}
-
-}  // namespace
 
 void Kill(UmbrelStore& s, ULONG no) {
-  Slot& slot = s.slots[no];
-  ULONG parent = slot.parent;
+  const Slot& slot = s.slots[no];
+  ULONG parent = slot.parent, prev = slot.prev, next = slot.next;
+  // Every before-image first: a failure changes nothing.
+  EditTree(s, no);
   if (parent != UMBREL_NONE) {
-    Slot& p = s.slots[parent];
-    if (slot.prev != UMBREL_NONE) {
-      s.slots[slot.prev].next = slot.next;
+    Edit(s, parent);
+    if (prev != UMBREL_NONE) Edit(s, prev);
+    if (next != UMBREL_NONE) Edit(s, next);
+  }
+  if (parent != UMBREL_NONE) {
+    if (prev != UMBREL_NONE) {
+      Edit(s, prev).next = next;
     } else {
-      p.first = slot.next;
+      Edit(s, parent).first = next;
     }
-    if (slot.next != UMBREL_NONE) {
-      s.slots[slot.next].prev = slot.prev;
+    if (next != UMBREL_NONE) {
+      Edit(s, next).prev = prev;
     } else {
-      p.last = slot.prev;
+      Edit(s, parent).last = prev;
     }
   }
-  MarkDead(s, no);
+  ForTree(s, no, [&](ULONG n) {
+    Unindex(s, n);
+    Edit(s, n).live = 0;
+    return true;
+  });
 }
 
 ULONG NextLiveChild(const UmbrelStore& s, ULONG parent, ULONG cursor) {
@@ -176,45 +289,181 @@ ULONG PageAt(const UmbrelStore& s, int order) {
   return UMBREL_NONE;
 }
 
-void Unindex(UmbrelStore& s, ULONG no) {
-  if (no >= s.refs.size() || !s.refs[no].Indexed()) return;
-  auto it = s.grids.find(s.refPage[no]);
-  if (it != s.grids.end()) it->second.Erase(s.refs[no], s.refs);
-  s.refs[no] = IndexRef();
-  s.refPage[no] = UMBREL_NONE;
+// The index.
+
+void Unindex(UmbrelStore& s, ULONG no) noexcept {
+  if (no >= s.refs.size()) return;
+  IndexRef& ref = s.refs[no];
+  if (ref.Queued()) {
+    if (ref.pos < s.queue.size()) {
+      ULONG moved = s.queue.back();
+      s.queue[ref.pos] = moved;
+      s.refs[moved].pos = ref.pos;
+      s.queue.pop_back();
+    }
+  } else if (ref.Indexed()) {
+    auto it = s.grids.find(ref.page);
+    if (it != s.grids.end()) it->second.Erase(ref, s.refs);
+  }
+  ref = IndexRef();
 }
 
+namespace {
+
+bool Indexable(const UmbrelStore& s, ULONG no) { return IsLiveOf(s, no, UMBRELOBJ_ELEMENT) && !IsGroup(s.slots[no]); }
+
+// Queues no, which is indexable and not queued; the queue has room or
+// throws, before any change.
+void Enqueue(UmbrelStore& s, ULONG no) {
+  s.queue.push_back(no);
+  IndexRef& ref = s.refs[no];
+  if (ref.Indexed()) {
+    auto it = s.grids.find(ref.page);
+    if (it != s.grids.end()) it->second.Erase(ref, s.refs);
+  }
+  ref.bucket = IndexRef::kQueued;
+  ref.pos = static_cast<std::uint32_t>(s.queue.size() - 1);
+  ref.page = UMBREL_NONE;
+}
+
+}  // namespace
+
 void Reindex(UmbrelStore& s, ULONG no) {
-  Unindex(s, no);
-  if (!IsLiveOf(s, no, UMBRELOBJ_ELEMENT) || IsGroup(s.slots[no])) return;
-  ULONG div = DivisionOf(s, no);
-  ULONG page = div == UMBREL_NONE ? UMBREL_NONE : s.slots[div].parent;
-  if (page == UMBREL_NONE) return;
-  bool identity = true;
-  MTRX m = DivisionMtrx(s, div, &identity);
-  Figure f;
-  if (!MakeFigure(s.slots[no].elm, m, identity, &f)) return;
-  Box box = FigureBox(f);
-  if (!box.Finite()) return;
-  s.grids[page].Insert(no, box, s.refs);
-  s.refPage[no] = page;
+  if (no >= s.refs.size() || s.refs[no].Queued()) return;
+  if (!Indexable(s, no)) {
+    Unindex(s, no);
+    return;
+  }
+  Enqueue(s, no);
 }
 
 void ReindexTree(UmbrelStore& s, ULONG no) {
   if (!IsLive(s, no)) return;
-  if (s.slots[no].kind == UMBRELOBJ_ELEMENT && !IsGroup(s.slots[no])) {
-    Reindex(s, no);
-    return;
-  }
-  for (ULONG c = s.slots[no].first; c != UMBREL_NONE; c = s.slots[c].next) {
-    if (s.slots[c].live) ReindexTree(s, c);
-  }
+  ForTree(s, no, [&](ULONG n) {
+    if (!s.slots[n].live) return false;
+    if (s.slots[n].kind == UMBRELOBJ_ELEMENT && !IsGroup(s.slots[n])) {
+      Reindex(s, n);
+      return false;
+    }
+    return true;
+  });
 }
 
-std::vector<ULONG>* ExtList(UmbrelStore& s, ULONG no) {
-  if (!IsLive(s, no)) return nullptr;
-  return &s.slots[no].More().ext;
+namespace {
+
+// Where the elements of one parent go: the page and the page matrix.
+struct Placing {
+  ULONG parent = UMBREL_NONE;
+  ULONG page = UMBREL_NONE;
+  MTRX m;
+  bool identity = true;
+};
+
+// The index entry of a queued element; false when it has none.
+bool Entry(const UmbrelStore& s, ULONG no, Placing& at, Figure& f, Grid::Item* item) {
+  ULONG parent = s.slots[no].parent;
+  if (parent != at.parent) {
+    at.parent = parent;
+    ULONG div = DivisionOf(s, no);
+    at.page = div == UMBREL_NONE ? UMBREL_NONE : s.slots[div].parent;
+    at.m = DivisionMtrx(s, div, &at.identity);
+  }
+  if (at.page == UMBREL_NONE || !MakeFigure(s.slots[no].elm, at.m, at.identity, &f)) return false;
+  item->id = no;
+  item->box = FigureBox(f);
+  IndexTag tag;
+  tag.pieces = static_cast<std::uint32_t>(PieceCount(f));
+  tag.kind = PieceKind(f);
+  tag.top = parent < s.slots.size() && s.slots[parent].kind == UMBRELOBJ_DIVISION;
+  if (f.kind == Figure::LINES && f.pts.size() == 2 && !f.closed) {
+    const PT& a = f.pts[0];
+    const PT& b = f.pts[1];
+    tag.reversed = a.x > b.x;
+    tag.falling = tag.reversed ? b.y > a.y : a.y > b.y;
+    // Only when the box gives the ends back bit for bit (signed zeros).
+    LN back = TagSegment(tag, item->box);
+    auto same = [](double u, double v) { return std::memcmp(&u, &v, sizeof u) == 0; };
+    tag.segment = same(back.sp.x, a.x) && same(back.sp.y, a.y) && same(back.ep.x, b.x) && same(back.ep.y, b.y);
+  }
+  item->tag = PackTag(tag);
+  return item->box.Finite();
 }
+
+// Takes the queue's entries that are no longer queued out of it.
+void Compact(UmbrelStore& s) noexcept {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < s.queue.size(); ++i) {
+    ULONG no = s.queue[i];
+    if (!s.refs[no].Queued()) continue;
+    s.refs[no].pos = static_cast<std::uint32_t>(k);
+    s.queue[k++] = no;
+  }
+  s.queue.resize(k);
+}
+
+}  // namespace
+
+void SettleIndex(UmbrelStore& s) {
+  if (s.queue.empty()) return;
+  Placing at;
+  Figure f;
+  if (s.queue.size() < 64) {
+    while (!s.queue.empty()) {
+      ULONG no = s.queue.back();
+      Grid::Item item;
+      if (Entry(s, no, at, f, &item)) {
+        s.grids[at.page].Insert(item, s.refs);
+        s.refs[no].page = at.page;
+      } else {
+        s.refs[no] = IndexRef();
+      }
+      s.queue.pop_back();
+    }
+    return;
+  }
+  // Many at once: every entry first, then each page's in one go. The
+  // entries' refs keep saying queued until their grid has them.
+  try {
+    std::vector<Grid::Item> items;
+    std::vector<ULONG> pages;
+    items.reserve(s.queue.size());
+    pages.reserve(s.queue.size());
+    for (ULONG no : s.queue) {
+      Grid::Item item;
+      if (Entry(s, no, at, f, &item)) {
+        items.push_back(item);
+        pages.push_back(at.page);
+        s.refs[no].page = at.page;
+      } else {
+        s.refs[no] = IndexRef();
+      }
+    }
+    if (std::adjacent_find(pages.begin(), pages.end(), std::not_equal_to<ULONG>()) == pages.end()) {
+      if (!items.empty()) s.grids[pages[0]].InsertMany(std::move(items), s.refs);
+    } else {
+      std::vector<std::size_t> order(items.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pages[a] < pages[b]; });
+      std::vector<Grid::Item> one;
+      for (std::size_t i = 0; i < order.size();) {
+        ULONG page = pages[order[i]];
+        one.clear();
+        for (; i < order.size() && pages[order[i]] == page; ++i) one.push_back(items[order[i]]);
+        s.grids[page].InsertMany(std::move(one), s.refs);
+      }
+    }
+  } catch (...) {
+    Compact(s);
+    throw;
+  }
+  // What a grid did not take has no entry.
+  for (ULONG no : s.queue) {
+    if (s.refs[no].Queued()) s.refs[no] = IndexRef();
+  }
+  s.queue.clear();
+}
+
+// Extension blocks.
 
 ULONG FindBlock(const UmbrelStore& s, ULONG no, ULONG kind) {
   if (no >= s.slots.size() || !s.slots[no].more) return UMBREL_NONE;
@@ -226,19 +475,26 @@ ULONG FindBlock(const UmbrelStore& s, ULONG no, ULONG kind) {
 
 ULONG PutBlock(UmbrelStore& s, ULONG no, ULONG kind, const BYTE* data, std::size_t size) {
   ULONG b = FindBlock(s, no, kind);
-  if (b == UMBREL_NONE) {
-    b = static_cast<ULONG>(s.blocks.size());
-    s.blocks.emplace_back();
-    s.blocks.back().owner = no;
-    s.blocks.back().kind = kind;
-    try {
-      s.slots[no].More().ext.push_back(b);
-    } catch (...) {
-      s.blocks.pop_back();
-      throw;
-    }
+  if (b != UMBREL_NONE) {
+    std::vector<BYTE> copy(data, data + size);
+    EditBlock(s, b).swap(copy);
+    return b;
   }
-  s.blocks[b].data.assign(data, data + size);
+  Slot& owner = Edit(s, no);
+  // Everything that can fail first.
+  std::unique_ptr<SlotMore> fresh;
+  if (!owner.more) fresh = std::make_unique<SlotMore>();
+  SlotMore& more = owner.more ? *owner.more : *fresh;
+  more.ext.reserve(more.ext.size() + 1);
+  s.blocks.reserve(s.blocks.size() + 1);
+  Block block;
+  block.owner = no;
+  block.kind = kind;
+  block.data.assign(data, data + size);
+  if (fresh) owner.more = std::move(fresh);
+  b = static_cast<ULONG>(s.blocks.size());
+  s.blocks.push_back(std::move(block));
+  more.ext.push_back(b);
   return b;
 }
 

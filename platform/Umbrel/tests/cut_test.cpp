@@ -67,6 +67,28 @@ TEST(UmbrelCut, ALineLosesItsInsidePart) {
   EXPECT_EQ(read.value, 42.0);
 }
 
+// A box given by its corners in either order is the same box.
+TEST(UmbrelCut, ABoxFromReversedCornersCutsAsTheSameBox) {
+  Drawing d;
+  ULONG no = d.Line(PT(-5, 5), PT(15, 5));
+  UmbrelCutData cut(&d.u, nullptr, 0, MTRX(), UMBRELFUNC_CUT);
+  std::vector<PT> outline = Square(0, 0, 10, 10);
+  cut.poly = POLY(outline.data(), static_cast<int>(outline.size()));
+  RECTX reversed;
+  reversed.x1 = 10;
+  reversed.y1 = 10;
+  reversed.x2 = 0;
+  reversed.y2 = 0;
+  cut.rect = UmbrelRectxToSRect(reversed);
+  EXPECT_EQ(cut.rect.x1, 0.0);
+  EXPECT_EQ(cut.rect.y1, 0.0);
+  EXPECT_EQ(cut.rect.x2, 10.0);
+  EXPECT_EQ(cut.rect.y2, 10.0);
+  cut.mode = 241;
+  ASSERT_EQ(d.Open(no)->Cut(&cut), 1);
+  ExpectNear(Points(d, no), {PT(-5, 5), PT(0, 5)});
+}
+
 TEST(UmbrelCut, WhollyInsideIsRemovedWhollyOutsideStays) {
   Drawing d;
   ULONG in = d.Line(PT(1, 1), PT(2, 2));

@@ -94,6 +94,7 @@ void Echo(const win::MessageBoxRecord& box) {
 
 }  // namespace
 
+// 0 when the box cannot be recorded (no memory), as a box that cannot be shown.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   State& s = TheState();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -102,7 +103,11 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     answer = s.answers.front();
     s.answers.pop_front();
   }
-  s.records.push_back({owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, answer});
+  try {
+    s.records.push_back({owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, answer});
+  } catch (...) {
+    return 0;
+  }
   if (s.echo) Echo(s.records.back());
   return answer;
 }
@@ -110,6 +115,10 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 BOOL MessageBeep(UINT type) {
   State& s = TheState();
   std::lock_guard<std::mutex> lock(s.mutex);
-  s.beeps.push_back(type);
+  try {
+    s.beeps.push_back(type);
+  } catch (...) {
+    return FALSE;
+  }
   return TRUE;
 }

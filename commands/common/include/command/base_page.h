@@ -117,3 +117,8 @@ class CBaseForm : public CKCadForm, public CFuncHooks {
   afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 };
+
+// Resizes the control `ctrlId` of `dialog` to cx × cy pixels, keeping its
+// top-left corner (a page's picture button); nothing when there is no such
+// control.
+void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy);

@@ -1,13 +1,16 @@
-// The entry of a library that is an extension library of the class library
-// (a command plug-in, the valley/ridge library): its DllMain calls this.
+// The load and unload entry of an extension library of the class library:
+// every command plug-in and every library that lives in the host's frame
+// (generation, support) starts up the same way.
 #pragma once
 
 #include "mfc/extension.h"
-#include "win/types.h"
 
-// Process attach: the extension module initialised (0, and the load fails,
-// when that fails), the instance kept in *instanceOut (when not NULL) and a
-// CDynLinkLibrary made (a failed allocation is ignored: forms load their
-// templates by instance all the same); 1. Process detach: the module ended;
-// 1. Any other reason: 1.
-BOOL ExtensionLibraryMain(AFX_EXTENSION_MODULE& module, HINSTANCE instance, DWORD reason, HINSTANCE* instanceOut);
+namespace command {
+
+// On attach initialises `module` for `instance` (0 when that fails: the
+// library refuses to load) and puts the library on the class library's
+// resource chain (a library without memory for that still loads: its forms
+// load their templates by instance); on detach ends the module. 1 otherwise.
+BOOL ExtensionLibraryMain(AFX_EXTENSION_MODULE& module, HINSTANCE instance, DWORD reason);
+
+}  // namespace command

@@ -20,6 +20,10 @@ int IsNearZero(double x);
 // True when a and b lie less than 0.00001 apart in the plane (z ignored).
 bool IsSamePoint(const PT& a, const PT& b);
 
+// The coincidence of the editing commands (trim, revise line): true when
+// |a.x - b.x| + |a.y - b.y| < 0.0001 (z ignored; NaN never coincides).
+bool IsCoincidentPt(const PT& a, const PT& b);
+
 // The 36-byte line-part record of a patterned special line, as the drawing
 // model stores it: part number 0xFFFFFFFF (none), pattern word 0, flags
 // 0x100 (low byte the side: 0 right of the direction of travel, 1 left),

@@ -9,7 +9,9 @@ AFX_EXTENSION_MODULE g_extensionModule;
 HINSTANCE g_hResourceInstance = nullptr;
 
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  return ExtensionLibraryMain(g_extensionModule, instance, reason, &g_hResourceInstance);
+  BOOL result = command::ExtensionLibraryMain(g_extensionModule, instance, reason);
+  if (reason == DLL_PROCESS_ATTACH && result) g_hResourceInstance = instance;
+  return result;
 }
 
 }  // namespace

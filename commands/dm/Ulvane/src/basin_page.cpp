@@ -68,14 +68,7 @@ void CDmBasinPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDmBasinPage::OnInitDialog() {
   CDmBasePage::OnInitDialog();  // reads the settings
-  if (CWnd* button = GetDlgItem(basin::kType)) {
-    RECT rect{};
-    button->GetWindowRect(&rect);
-    rect.right = rect.left + kTypeButtonSize;
-    rect.bottom = rect.top + kTypeButtonSize;
-    ScreenToClient(&rect);
-    button->MoveWindow(&rect);
-  }
+  ResizeDlgItem(*this, basin::kType, kTypeButtonSize, kTypeButtonSize);
   m_pPlace = AddXYSuite(0, basin::kPlaceXLabel, basin::kPlaceX, basin::kPlaceYLabel, basin::kPlaceY);
   if (m_pPlace != nullptr) {
     m_pPlace->SetInpModeMask(1);

@@ -1,14 +1,17 @@
 // Documents and views of the host frame: the drawing model a document holds,
 // its pick board, its undo steps, and the view's page-to-view matrix.
 //
-// Undo: UndoBlock(0) opens a block and keeps a snapshot of the drawing;
-// blocks nest and only the outermost one counts. UndoBlock(1) closes it:
-// when the drawing changed inside the block, the change becomes one undo
-// step (a block that changed nothing adds none). SetUndoTitle names the open
-// block's step; with no block open it names the step closed last, when that
-// step was closed during the user's current action (the host says when an
-// action begins), else it names nothing. Undo puts the drawing back as it was
-// before the last step and removes the step; it redraws all views.
+// Undo: UndoBlock(0) opens a block and the drawing's change journal; blocks
+// nest and only the outermost one counts. UndoBlock(1) closes it: when the
+// drawing changed inside the block, the change becomes one undo step, which
+// holds what the block changed, not the drawing (a block that changed
+// nothing adds none). Changes made outside blocks after a step belong to
+// that step. SetUndoTitle names the open block's step; with no block open it
+// names the step closed last, when that step was closed during the user's
+// current action (the host says when an action begins), else it names
+// nothing. Undo puts the drawing back as it was before the last step (also
+// undoing what changed outside blocks since) and removes the step; it redraws
+// all views.
 #pragma once
 
 #include <memory>
@@ -96,7 +99,7 @@ class PLATFORM_API CKDocument : public CDocument {
   void ClearBoard();
 
   // Undo (see above). UndoBlock returns 1, or 0 for a close without an open
-  // block or a snapshot that could not be taken.
+  // block or a journal that could not be opened (memory).
   int UndoBlock(int phase);
   void SetUndoTitle(const char* title);
   void AfterUndoBlock();
@@ -125,15 +128,21 @@ class PLATFORM_API CKDocument : public CDocument {
  private:
   struct Step {
     KUndoStep step;
-    std::unique_ptr<UmbrelSnapshot> before;
+    // NULL while the drawing's journal records into it (the last step,
+    // between blocks).
+    std::unique_ptr<UmbrelStep> before;
     int action;
   };
+  // The last step records what changes outside blocks, or stops.
+  void ResumeLastStep();
+  void SettleLastStep();
+
   std::unique_ptr<UMBREL> m_pUmbrel;
   std::vector<std::unique_ptr<KDocBoardData>> m_board;
   std::vector<Step> m_steps;
-  std::unique_ptr<UmbrelSnapshot> m_pBlockBefore;
-  std::vector<BYTE> m_blockBytes;
   std::string m_blockTitle;
+  bool m_bBlockJournal = false;  // the open block's journal opened
+  bool m_bResumed = false;       // the last step records
   int m_nBlockDepth = 0;
   int m_nStepCount = 0;
   int m_nAction = 0;

@@ -26,6 +26,10 @@
 // virtual destructor); deleting one never changes the drawing. Objects opened
 // before UMBREL::Restore must be opened again.
 //
+// Undo: the drawing keeps a change journal (UMBREL::OpenJournal). While it
+// is open, the first change to a stored object records the object's
+// before-image; closing it gives a step that UMBREL::Restore puts back.
+//
 // Coordinates: elements are stored in division coordinates; a division's
 // matrix (its record's MTRX when flag bit 0x20 is set, else the identity)
 // maps them to page coordinates, in which selection and cutting work.
@@ -51,6 +55,9 @@ class UmbrelSelData;
 class UmbrelObjFuncData;
 struct UmbrelStore;
 struct UmbrelObjBody;
+namespace umbrel {
+struct Journal;
+}
 
 // Object status words (GetStatus).
 enum : WORD {
@@ -62,7 +69,7 @@ enum : WORD {
   UMBRELST_MEMORY = 5,
 };
 
-// A copy of a drawing's whole state, for undo (UMBREL::Snapshot).
+// A copy of a drawing's whole state (UMBREL::Snapshot).
 class PLATFORM_API UmbrelSnapshot {
  public:
   ~UmbrelSnapshot();
@@ -73,6 +80,27 @@ class PLATFORM_API UmbrelSnapshot {
   friend class UMBREL;
   UmbrelSnapshot();
   std::unique_ptr<UmbrelStore> store_;
+};
+
+// One step of a drawing's change journal: the before-images of the objects
+// that changed while the journal was open, each as it was at its first
+// change, and the numbering when it opened. Its size follows what changed,
+// not the drawing. The caller's.
+class PLATFORM_API UmbrelStep {
+ public:
+  ~UmbrelStep();
+  UmbrelStep(const UmbrelStep&) = delete;
+  UmbrelStep& operator=(const UmbrelStep&) = delete;
+
+  // Nothing changed while the journal was open: the drawing's Serialize gave
+  // the same bytes when it closed as when it opened.
+  bool IsEmpty() const;
+
+ private:
+  friend class UMBREL;
+  friend struct UmbrelAccess;
+  UmbrelStep();
+  std::unique_ptr<umbrel::Journal> journal_;
 };
 
 class PLATFORM_API UMBREL {
@@ -94,12 +122,45 @@ class PLATFORM_API UMBREL {
   // and are part of the drawing's state (snapshots, Serialize).
   UmbrelAttr* Attr();
 
-  // Undo: the whole state (objects, records, extension data, attribute
-  // record, spatial index, the next number) copied; Restore puts it back
-  // exactly, so that Serialize gives the same bytes and the next Append the
-  // same number. Snapshot gives NULL when memory fails; Restore returns 1, or
-  // 0 (the drawing unchanged) when memory fails. A snapshot may be restored
-  // any number of times.
+  // The change journal, one per drawing. While it is open, the first change
+  // to a stored object records that object's before-image: Append (the
+  // parent and its last child), Remove (the object, all below it, its
+  // neighbours), Flush, ToSubBlk, Cut, extension and contour data, the root
+  // record (the current division, numbering). The attribute record, which
+  // callers write through its pointer, is kept whole while the journal is
+  // open and left out of the step when it did not change. A change whose
+  // before-image cannot be recorded (no memory) is refused with that
+  // change's own failure result (Append -1, Flush and Remove 0, ...), so a
+  // step holds every change made while it was open.
+  // OpenJournal: 1, or 0 when one is open already or memory fails.
+  int OpenJournal();
+  // Opens the journal on `step` again, the step closed last, when the drawing
+  // has not changed since it was closed: what changes from now on is recorded
+  // into it, its own images staying. 1, and the journal holds the step until
+  // it closes; 0 (step left with the caller) when a journal is open, the
+  // step is not the drawing's last, or memory fails.
+  int ResumeJournal(std::unique_ptr<UmbrelStep>& step);
+  // Closes the journal: the step, the caller's (IsEmpty when nothing
+  // changed); NULL when no journal is open.
+  std::unique_ptr<UmbrelStep> CloseJournal();
+  bool IsJournalOpen() const;
+  // Puts the drawing back as it was when the step's journal opened: every
+  // object it changed as it was, what it added gone, the spatial index and
+  // the next numbers as they were, so that Serialize gives the same bytes and
+  // the next Append the same number. Steps are restored last first: 1 (the
+  // step is used up), or 0 with nothing changed when a journal is open, the
+  // step is of another drawing, the drawing has changed since the step was
+  // closed (or since the step after it was restored), the step was restored
+  // already, or memory fails.
+  int Restore(UmbrelStep& step);
+
+  // The whole state (objects, records, extension data, attribute record,
+  // spatial index, the next number) copied; Restore puts it back exactly, so
+  // that Serialize gives the same bytes and the next Append the same number.
+  // Snapshot gives NULL when memory fails; Restore returns 1, or 0 (the
+  // drawing unchanged) when memory fails or a journal is open. A snapshot
+  // may be restored any number of times; restoring one ends every step's
+  // claim on the drawing (their state is gone).
   std::unique_ptr<UmbrelSnapshot> Snapshot() const;
   int Restore(const UmbrelSnapshot& snapshot);
   // The drawing's state as bytes, for comparing two states: equal states give
@@ -109,6 +170,7 @@ class PLATFORM_API UMBREL {
  private:
   friend struct UmbrelAccess;
   std::unique_ptr<UmbrelStore> store_;
+  std::unique_ptr<UmbrelStep> open_;  // the step the open journal records
   // Failure on demand (Umbrel/testing.h); not part of the state.
   int failAppend_ = 0;
   int failCreate_ = 0;

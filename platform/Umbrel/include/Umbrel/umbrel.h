@@ -1,7 +1,7 @@
 // The host's drawing element model: one include for all of it.
 //  records.h  stored record layouts, kind codes, flag bits, piece records
 //  attr.h     the drawing's attribute record
-//  object.h   UMBREL, the object tree, element classes, undo snapshots
+//  object.h   UMBREL, the object tree, element classes, the change journal
 //  extdata.h  extension data and contour data
 //  select.h   selection at a point and in an area
 //  cut.h      cutting elements by an outline
