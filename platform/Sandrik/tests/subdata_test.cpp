@@ -51,7 +51,8 @@ TEST(SandrikSubData, SetAllBlkSwCopiesTheTopBlocksSwitchesToEveryPage) {
     EXPECT_EQ(jkn.GetPageBlk(page).dispSw, 2);
     EXPECT_EQ(jkn.GetPageBlk(page).sw[6], 9);
   }
-  EXPECT_EQ(jkn.GetPageBlk(3).markSize, 2.5);  // only the switches
+  double markSize = jkn.GetPageBlk(3).markSize;  // a field of the packed block, read by value
+  EXPECT_EQ(markSize, 2.5);                      // only the switches
   EXPECT_TRUE(sub.IsKindOf(RUNTIME_CLASS(CKSandrikSubData)));
 }
 

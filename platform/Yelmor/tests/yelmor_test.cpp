@@ -17,11 +17,14 @@ TEST(Yelmor, GetRecReadsThePointOfAnOpenDatabase) {
   ASSERT_TRUE(points.IsOpen());
   SvyZaRec got;
   ASSERT_EQ(points.GetRec(12, got), 1);
-  EXPECT_EQ(got.z, 12.345);
-  EXPECT_EQ(got.flags, SVYZA_HASZ);
+  double z = got.z;  // a field of the packed record, read by value
+  WORD flags = got.flags;
+  EXPECT_EQ(z, 12.345);
+  EXPECT_EQ(flags, SVYZA_HASZ);
   got.z = -1;
   EXPECT_EQ(points.GetRec(13, got), 0);  // no such point
-  EXPECT_EQ(got.z, -1);
+  z = got.z;
+  EXPECT_EQ(z, -1);
   yelmor::FailGetRecAt(1);
   EXPECT_EQ(points.GetRec(12, got), 0);
   EXPECT_EQ(points.GetRec(12, got), 1);
