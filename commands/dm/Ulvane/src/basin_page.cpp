@@ -17,18 +17,6 @@ DmPageSetup BasinPageSetup() {
   return setup;
 }
 
-// The edit's length or angle; `preset` when there is no edit or it holds
-// no value.
-double LengthOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;
-}
-
-double AngleOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetAngle(&v, 0) ? v : preset;
-}
-
 void GoOn(CKCadForm& page, const BORMEL_EDITCHANGE& r, int next, int previous) {
   if (r.ShouldGotoNextCtrl()) {
     page.SetActiveCtrl(next);
