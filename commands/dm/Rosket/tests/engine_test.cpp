@@ -72,6 +72,24 @@ TEST(RosketEngine, ALineKeepsItsDirection) {
   EXPECT_EQ(high, 130);
 }
 
+TEST(RosketEngine, LevelNumbersThatLeaveTheIntRangeFailWithTheLimit) {
+  // Ten levels, but numbered around 3e9 with pitch 1: refused, as the level
+  // numbers would overflow; the same range with pitch 10 passes.
+  Lines high{{3e9, 3e9 + 10}, {3e9, 3e9 + 10}, {3e9, 3e9 + 10}};
+  struct Case {
+    double pitch;
+    int valid;
+  };
+  for (Case c : {Case{1, 0}, Case{10, 1}}) {
+    win::ResetMessageBoxes();
+    EXPECT_EQ(ValidateLines(high.array, Pitch(c.pitch), nullptr, nullptr), c.valid) << c.pitch;
+    EXPECT_EQ(win::MessageBoxRecords().size(), c.valid != 0 ? 0u : 1u) << c.pitch;
+    if (c.valid == 0) {
+      EXPECT_EQ(win::MessageBoxRecords()[0].text, kMsgLimit);
+    }
+  }
+}
+
 TEST(RosketEngine, ALevelCrossesASegmentAtItsEndsOrBetween) {
   const PT a(0, 0, 1), b(10, 20, 2);
   struct Case {

@@ -123,6 +123,16 @@ class Rosket : public ::testing::Test {
     return out;
   }
   std::string Text(int id) { return s.Control(id).text; }
+  // The texts beside the marked points while the cursor rests.
+  std::vector<std::string> MarkTexts() {
+    mfc::ResetDcCalls();
+    s.RestCursor();
+    std::vector<std::string> texts;
+    for (const mfc::DcCall& c : s.DcCalls()) {
+      if (c.op == "TextOut") texts.push_back(c.text);
+    }
+    return texts;
+  }
   int Calls(const std::string& op) {
     int n = 0;
     for (const harmel::DrawingCall& c : harmel::Calls()) n += c.op == op ? 1 : 0;
@@ -206,6 +216,25 @@ TEST_F(Rosket, EnterOnAnEmptyFieldOpensTheNextLineOrRegisters) {
   EXPECT_TRUE(s.UndoSteps().empty());
 }
 
+TEST_F(Rosket, NoPointIsEnteredWithoutAnElevation) {
+  Start();
+  TypeValue(kXEdit, 1);
+  TypeValue(kYEdit, 2);
+  ASSERT_EQ(s.ActiveCtrl(), kZEdit);
+  ASSERT_TRUE(s.Type(kZEdit, ""));
+  s.PressEnter();
+  EXPECT_EQ(Text(kPointNo), "1");
+  // A contour picked without a value leaves the field empty: still nothing.
+  ULONG plain = s.AddLine(PT(70, 50), PT(80, 50));
+  ASSERT_TRUE(s.Type(kZEdit, ""));
+  ASSERT_TRUE(s.PickElement(plain, PT(75, 50)));
+  EXPECT_EQ(Text(kPointNo), "1");
+  // Typed, it is entered.
+  TypeValue(kZEdit, 3);
+  EXPECT_EQ(Text(kPointNo), "2");
+  EXPECT_THAT(MarkTexts(), ElementsAre("1-1 3.00    "));
+}
+
 TEST_F(Rosket, UndoPointWalksBackOverPointsAndEmptyLines) {
   Start();
   auto undoItem = [&] {
@@ -264,13 +293,7 @@ TEST_F(Rosket, APickedContourGivesTheElevationAndEntersThePoint) {
   EXPECT_EQ(Text(kPointNo), "2");  // entered once
   EXPECT_EQ(s.EventsStartingWith("ElmPicked").size(), 1u);
   EXPECT_EQ(s.ActiveCtrl(), kXEdit);
-  mfc::ResetDcCalls();
-  s.RestCursor();
-  std::vector<std::string> texts;
-  for (const mfc::DcCall& c : s.DcCalls()) {
-    if (c.op == "TextOut") texts.push_back(c.text);
-  }
-  EXPECT_THAT(texts, ElementsAre("1-1 125.50  "));
+  EXPECT_THAT(MarkTexts(), ElementsAre("1-1 125.50  "));
   // Picks while another control is active change nothing.
   ASSERT_TRUE(s.PickElement(plain, PT(75, 50)));
   EXPECT_EQ(Text(kPointNo), "2");
@@ -497,6 +520,21 @@ TEST_F(Rosket, FailuresOfTheDrawingClassAndTheContourValue) {
   Register(IDOK);
   EXPECT_EQ(Levels(), std::vector<double>{100});
   EXPECT_EQ(s.ElementCount(), 1);
+}
+
+TEST_F(Rosket, AValleyRidgeLineTheDivisionRefusesIsNotDrawn) {
+  Pitches("5");
+  Ini("flgPutLn", "1");
+  Start();
+  EnterLines(kRising);
+  // The three contours are appended first; the first line is refused.
+  umbrel::FailAppendAt(*s.Drawing(), 4);
+  pendrel::ResetRecords();
+  Register();
+  EXPECT_EQ(Levels(), (std::vector<double>{100, 105, 110}));
+  EXPECT_EQ(s.ElementCount(), 5);  // three contours, lines 2 and 3
+  EXPECT_EQ(s.EventsStartingWith("DrawData").size(), 5u);
+  ASSERT_EQ(s.UndoSteps().size(), 1u);
 }
 
 TEST_F(Rosket, TheCheckBoxesAreKeptInTheIni) {
