@@ -12,7 +12,9 @@ bool Halpric(Section&);
 bool Istrel(Section&);
 bool Nerith(Section&);
 bool Obrel(Section&);
+bool Rosket(Section&);
 bool Ulvane(Section&);
+bool Jassik(Section&);
 bool Gorvane(Section&);
 bool Jusmer(Section&);
 bool Brennic(Section&);
@@ -30,9 +32,9 @@ const std::vector<SectionRow>& Sections() {
       {"Nerith", "DM cross-section drawing command", Nerith},
       {"Obrel", "DM wall/fence/hedge command", Obrel},
       // {"Pallow", "DM contour elevation label command", Pallow},
-      // {"Rosket", "valley/ridge contour command base", Rosket},
+      {"Rosket", "valley/ridge contour command base", Rosket},
       {"Ulvane", "DM catch-basin command", Ulvane},
-      // {"Jassik", "DM contour-auto command", Jassik},
+      {"Jassik", "DM contour-auto command", Jassik},
       {"Gorvane", "hatching, cliff marks and slope symbols", Gorvane},
       {"Jusmer", "slope-symbol command", Jusmer},
       // {"Quenra", "cross-section drawing command", Quenra},

@@ -330,7 +330,35 @@ _Z12GetDM_ExtElmP6UMBRELP9UMBRELELMP13CDMAttrRecTbl
     {"Nerith", kPlugin, kCommandPlugin},
     {"Obrel", kPlugin, kCommandPlugin},
     {"Pallow", kPlugin, kCommandPlugin},
-    {"Rosket", kLibrary, nullptr},
+    {"Rosket", kLibrary, R"(
+_ZN19KDmTanioreGcsrFuncXC1EP8KCmdData
+_ZN19KDmTanioreGcsrFuncXC2EP8KCmdData
+_ZN19KDmTanioreGcsrFuncXC1ERKS_
+_ZN19KDmTanioreGcsrFuncXC2ERKS_
+_ZN19KDmTanioreGcsrFuncXaSERKS_
+_ZN19KDmTanioreGcsrFuncXD0Ev
+_ZN19KDmTanioreGcsrFuncXD1Ev
+_ZN19KDmTanioreGcsrFuncXD2Ev
+_ZN19KDmTanioreGcsrFuncX12SetLpfncProcEPFvP8KCmdData2PTPdE
+_ZN19KDmTanioreGcsrFuncX14GetCurBasePageEv
+_ZN19KDmTanioreGcsrFuncX15CreateMainFrameEv
+_ZN19KDmTanioreGcsrFuncX16AppendCustomMenuERK9KGcsrDataP5CMenu
+_ZN19KDmTanioreGcsrFuncX14AppendUndoMenuERK9KGcsrDataP5CMenu
+_ZN19KDmTanioreGcsrFuncX10OnUpdateUIERK9KGcsrDataP6CCmdUI
+_ZN19KDmTanioreGcsrFuncX8OnExtCmdERK9KGcsrDataP8KCmdDataj
+_ZN19KDmTanioreGcsrFuncX11MarkingStayERK9KGcsrDataP9CKDocViewP3CDCi
+_ZN19KDmTanioreGcsrFuncX7MarkingERK9KGcsrDataP9CKDocViewP3CDCti
+_ZN19KDmTanioreGcsrFuncX7MonitorERK9KGcsrDataP9CKDocViewP3CDCRK2PTS9_i
+_ZN19KDmTanioreGcsrFuncX10SetMessageERK9KGcsrDataP9CKDocView
+_ZTV19KDmTanioreGcsrFuncX
+_ZTI19KDmTanioreGcsrFuncX
+_ZTS19KDmTanioreGcsrFuncX
+_ZN13ContaPitchJknC1ERKS_
+_ZN13ContaPitchJknC2ERKS_
+_ZN13ContaPitchJknaSERKS_
+_ZN13ContaPitchJknD1Ev
+_ZN13ContaPitchJknD2Ev
+)"},
     {"Ulvane", kPlugin, kCommandPlugin},
     {"Jassik", kPlugin, kCommandPlugin},
     {"Gorvane", kLibrary, R"(
