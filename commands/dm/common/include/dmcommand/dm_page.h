@@ -24,6 +24,7 @@
 
 #include "Ivrel/dmgcmd.h"
 #include "command/base_page.h"
+#include "command/next_focus.h"
 
 // How a DM page is set up: its mode button, its DM menu items and code-list
 // button, and whether it redraws when its window goes.
@@ -108,9 +109,3 @@ class CDmElevLabelBasePage : public CDmBasePage {
  private:
   CKCadEdit* m_pElevation = nullptr;
 };
-
-// Enter or Tab leaving an edit with a live window (the stairs and catch-basin
-// pages): the edit's in-place entry is begun and, when that succeeds, fixed
-// with the notification's key and flags; 1. Any other control: the host
-// form's handling and its result.
-int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record);
