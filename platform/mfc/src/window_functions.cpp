@@ -245,8 +245,18 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
   return TRUE;
 }
 
-BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) { return Find(hwnd) != nullptr; }
-BOOL UpdateWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
+BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return FALSE;
+  mfc::detail::DrawOwnerButton(w);
+  return TRUE;
+}
+BOOL UpdateWindow(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return FALSE;
+  mfc::detail::DrawOwnerButton(w);
+  return TRUE;
+}
 
 BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
   HWND item = GetDlgItem(dialog, id);
