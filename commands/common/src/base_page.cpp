@@ -137,3 +137,13 @@ void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy) {
   dialog.ScreenToClient(&rect);
   ctrl->MoveWindow(&rect);
 }
+
+double LengthOr(const CKCadEdit* edit, double preset) {
+  double v = preset;
+  return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;
+}
+
+double AngleOr(const CKCadEdit* edit, double preset) {
+  double v = preset;
+  return edit != nullptr && edit->GetAngle(&v, 0) ? v : preset;
+}

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Farnel/dmcoderec.h"
 #include "Halpric/dm_ext.h"
+#include "Hestor/partspath.h"
+#include "Kovrel/kovrel.h"
 #include "Pendrel/testing.h"
+#include "Rumbel/splptn.h"
 
 namespace {
 
@@ -130,6 +134,51 @@ std::unique_ptr<UMBRELELM> CopyOf(UMBREL* drawing, UMBRELELM& src) {
   return elm;
 }
 
+// The parts file of the pattern the host keeps for a code; empty when its
+// record names none it can make a path of.
+CString PatternFileOf(WORD classCode, WORD figureDiv) {
+  CString database;
+  GetDMCodeRecFileName(database);
+  CDMCodeRec codes;
+  codes.ReadFile(database);
+  Kovrel folders;
+  const CDMCodeRec* rec = codes.SerchRecord(classCode, figureDiv, 0);
+  if (rec == nullptr) return folders.GetKorvaPath(KORVAPATH_SYSTEM) + "\\SpecLn\\GEN_DMUNDEF.spl";
+  const CString& file = rec->GetPtnFileName();
+  int cut = file.Find('\\');
+  CString path;
+  if (cut > 0) {
+    MakePartsFilePath(path, PARTSFILE_SPCLN, folders.GetKorvaPath(KORVAPATH_PARTSROOT), file.Left(cut),
+                      file.Mid(cut + 1));
+  }
+  return path;
+}
+
+// A special line of form 1 along the points, with the change applied.
+std::unique_ptr<DELM_SPCLN> SpecialLine(UMBREL* drawing, POLY& points, const CDMElementRec* record,
+                                        const localchange& change) {
+  UMBRELSPCLN_PARAM param;
+  UMBRELSPCLN_PART& part = param.part[0];
+  if (record != nullptr) {
+    ULONG no = drawing->GetPartsNo(PatternFileOf(record->classCode, record->figureDiv));
+    CSplPtn pattern;
+    if (no != UMBREL_NONE && drawing->GetSpclnPtn(no, pattern)) {
+      part.partNo = no;
+      part.ptnWord = pattern.ptnWord;
+    }
+  }
+  if (change.mask & 1) part.flags = change.side;
+  if (change.mask & 2) part.offset = change.offset;
+  if (change.mask & 4) part.pitch = change.pitch;
+  if (change.mask & 8) part.width = change.width;
+  std::unique_ptr<DELM_SPCLN> elm(new (std::nothrow) DELM_SPCLN(drawing, UMBREL_NONE, UMBREL_NONE, nullptr));
+  if (elm == nullptr || elm->GetStatus() != UMBRELST_OK || !elm->SetParam(param) || !elm->SetPoly(0, points)) {
+    return nullptr;
+  }
+  elm->ElmMode(param.form);
+  return elm;
+}
+
 }  // namespace
 
 DMDrawing::DMDrawing(UMBREL* drawing) noexcept : m_pUmbrel(drawing) {}
@@ -218,11 +267,19 @@ ULONG DMDrawing::Store(const char* op, CDMElementRec* record, UMBRELELM* element
 
 ULONG DMDrawing::CreatePoly(CDMElementRec* record, POLY& points, int mode, double v1, double v2, double v3, double v4) {
   const double values[4] = {v1, v2, v3, v4};
-  std::unique_ptr<DELM_PLN> elm;
+  std::unique_ptr<UMBRELELM> elm;
   if (m_pUmbrel != nullptr && points.GetNo() >= 2) {
-    elm.reset(new (std::nothrow) DELM_PLN(m_pUmbrel, UMBREL_NONE, UMBREL_NONE, nullptr));
-    if (elm != nullptr && (elm->GetStatus() != UMBRELST_OK || !elm->SetPoly(0, points))) elm.reset();
-    if (elm != nullptr) elm->ElmMode(0);
+    try {
+      if (m_bSpotChange && m_spotChange.on == 1) {
+        elm = SpecialLine(m_pUmbrel, points, record, m_spotChange);
+      } else {
+        elm.reset(new (std::nothrow) DELM_PLN(m_pUmbrel, UMBREL_NONE, UMBREL_NONE, nullptr));
+        if (elm != nullptr && (elm->GetStatus() != UMBRELST_OK || !elm->SetPoly(0, points))) elm.reset();
+        if (elm != nullptr) elm->ElmMode(0);
+      }
+    } catch (...) {
+      elm.reset();
+    }
   }
   return Store("CreatePoly", record, elm.get(), mode, values);
 }

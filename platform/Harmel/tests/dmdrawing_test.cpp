@@ -4,8 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "Farnel/testing.h"
+#include "Kovrel/kovrel.h"
+#include "Kovrel/testing.h"
 
 #include "Halpric/dm_ext.h"
 #include "Pendrel/testing.h"
@@ -13,6 +20,7 @@
 #include "Umbrel/umbrel.h"
 #include "host/drawing_matchers.h"
 #include "host/drawing_view_dm.h"
+#include "win/files.h"
 
 namespace {
 
@@ -199,28 +207,117 @@ TEST_F(DMDrawingTest, FailedCreationsStoreNothing) {
   EXPECT_NE(made, nullptr);
 }
 
-TEST_F(DMDrawingTest, ALocalChangeAppliesToTheNextPolylineOnly) {
+// The host's files for the patterns of codes: a code database, a parts
+// root and a system folder, in a folder of its own.
+class PatternFiles {
+ public:
+  PatternFiles() : dir_(win::CreateTempFolder("harmel_test_")) {
+    std::filesystem::create_directories(dir_ / "parts" / "fence");
+    std::filesystem::create_directories(dir_ / "SpecLn");
+    Write("codes.txt", "6130,0,fence\\f.spl,1,1,0,0\r\n6131,0,nofolder.spl,1,1,0,0\r\n");
+    Write("parts/fence/f.spl", "SPLPTN 1\r\nWORD 41\r\n");
+    Write("SpecLn/GEN_DMUNDEF.spl", "SPLPTN 1\r\nWORD 99\r\n");
+    farnel::SetDMCodeRecFileName(Path("codes.txt").c_str());
+    kovrel::SetKorvaPath(KORVAPATH_PARTSROOT, Path("parts").c_str());
+    kovrel::SetKorvaPath(KORVAPATH_SYSTEM, dir_.string().c_str());
+  }
+  ~PatternFiles() {
+    farnel::SetDMCodeRecFileName(nullptr);
+    kovrel::ResetKorvaPaths();
+    std::filesystem::remove_all(dir_);
+  }
+  // A Windows path below the folder.
+  std::string Path(std::string relative) const {
+    for (char& c : relative) {
+      if (c == '/') c = '\\';
+    }
+    return dir_.string() + "\\" + relative;
+  }
+
+ private:
+  void Write(const char* name, const char* text) {
+    std::FILE* f = std::fopen((dir_ / name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DMDrawingTest, ALocalChangeMakesTheNextPolylineAPatternedLineOfTheCodesPattern) {
+  PatternFiles files;
+  ULONG fence = umbrel::RegisterParts(d.u, files.Path("parts/fence/f.spl").c_str());
+  ULONG undefined = umbrel::RegisterParts(d.u, files.Path("SpecLn/GEN_DMUNDEF.spl").c_str());
   DMDrawing dm(&d.u);
   CDMElementRec rec;
-  Fill(rec, 3001, 0);
   POLY line = Two(PT(0, 0), PT(1, 0));
   localchange change;
   change.on = 1;
   change.mask = 15;
   change.side = 2;
+  change.offset = 0.5;
   change.pitch = 5.0;
   change.width = 1.5;
-  dm.SetSpotChange(&change);
-  dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0);
-  dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0);
+  struct Case {
+    WORD code;
+    ULONG partNo;
+    LONG word;
+  };
+  // A code with a record, one without (the undefined pattern), one whose
+  // record's file name has no folder (no pattern).
+  const Case cases[] = {{6130, fence, 41}, {9999, undefined, 99}, {6131, UMBREL_NONE, 0}};
+  std::vector<ULONG> made;
+  for (const Case& c : cases) {
+    Fill(rec, c.code, 0);
+    dm.SetSpotChange(&change);
+    made.push_back(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0));
+  }
+  ULONG plain = dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0);
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    std::unique_ptr<UMBRELELM> e = d.Open(made[i]);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Code(), DELMCODE_SPCLN);
+    EXPECT_EQ(e->ElmMode(), 1);
+    UMBRELSPCLN_PARAM p;
+    ASSERT_EQ(static_cast<DELM_SPCLN&>(*e).GetParam(&p), 1);
+    EXPECT_EQ(+p.form, 1);
+    EXPECT_EQ(+p.part[0].partNo, cases[i].partNo) << i;
+    EXPECT_EQ(+p.part[0].ptnWord, cases[i].word) << i;
+    EXPECT_EQ(+p.part[0].flags, 2u);
+    EXPECT_EQ(+p.part[0].offset, 0.5);
+    EXPECT_EQ(+p.part[0].pitch, 5.0);
+    EXPECT_EQ(+p.part[0].width, 1.5);
+    EXPECT_EQ(+p.part[1].partNo, UMBREL_NONE);
+    EXPECT_EQ(+p.part[1].flags, 0x100u);
+    EXPECT_EQ(+p.startSide, 0);
+    EXPECT_EQ(+p.endValue, 0);
+  }
+  EXPECT_THAT(host::ElementOf(d.View(), made[0]), host::PointsNear({PT(0, 0), PT(1, 0)}));
+  EXPECT_THAT(host::ElementOf(d.View(), plain), host::Kind(DELMCODE_PLN));
 
+  // The change is recorded with the element it applied to, once.
   auto calls = harmel::Calls();
-  ASSERT_EQ(calls.size(), 3u);
+  ASSERT_EQ(calls.size(), 7u);
   EXPECT_EQ(calls[0].op, "SetSpotChange");
   EXPECT_TRUE(calls[1].spotChange);
   EXPECT_EQ(calls[1].change.side, 2);
   EXPECT_EQ(calls[1].change.width, 1.5);
-  EXPECT_FALSE(calls[2].spotChange);
+  EXPECT_FALSE(calls[6].spotChange);
+
+  // Only the values of the mask are the change's; a change that is not on
+  // leaves a polyline.
+  change.mask = 4;
+  dm.SetSpotChange(&change);
+  ULONG pitchOnly = dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0);
+  UMBRELSPCLN_PARAM p;
+  auto e = d.Open(pitchOnly);
+  ASSERT_EQ(static_cast<DELM_SPCLN&>(*e).GetParam(&p), 1);
+  EXPECT_EQ(+p.part[0].flags, 0x100u);
+  EXPECT_EQ(+p.part[0].pitch, 5.0);
+  EXPECT_EQ(+p.part[0].width, 2.0);
+  change.on = 0;
+  dm.SetSpotChange(&change);
+  EXPECT_EQ(d.Open(dm.CreatePoly(&rec, line, 0, 0, 0, 0, 0))->Code(), DELMCODE_PLN);
 }
 
 }  // namespace

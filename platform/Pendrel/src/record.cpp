@@ -98,6 +98,8 @@ void DescribeElement(UMBRELELM* elm, UMBRELDIVISION* division, DrawRecord& recor
     delete parent;
   }
   AddElementPoints(elm, m, record.points, 0);
+  UMBRELSPCLN_PARAM param;
+  if (auto* line = dynamic_cast<DELM_SPCLN*>(elm); line != nullptr && line->GetParam(&param)) record.spcln = param;
 }
 
 }  // namespace detail

@@ -137,6 +137,24 @@ TEST(CmdData, NamesDrawRequestsAndTheEndOfTheCommand) {
   EXPECT_EQ(draws[0].mode, 0x100);
   ASSERT_EQ(draws[0].points.size(), 2u);
   EXPECT_EQ(draws[0].points[1], PT(3, 4));
+  EXPECT_FALSE(draws[0].spcln.has_value());
+  // A special line in memory, previewed: its parameter record is kept.
+  DELM_SPCLN spcln(doc.GetUMBREL(), UMBREL_NONE, UMBREL_NONE, nullptr);
+  UMBRELSPCLN_PARAM param;
+  param.part[0].pitch = 4.5;
+  ASSERT_EQ(spcln.SetParam(param), 1);
+  POLY points;
+  points.Add(PT(0, 0));
+  points.Add(PT(5, 0));
+  ASSERT_EQ(spcln.SetPoly(0, points), 1);
+  KCmdDraw_SingleElm preview(nullptr, &spcln, 1, 0, 1);
+  EXPECT_EQ(cmd.DrawViewData(preview, nullptr, 3), 1);
+  draws = pendrel::DrawRecords();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[1].code, DELMCODE_SPCLN);
+  ASSERT_TRUE(draws[1].spcln.has_value());
+  EXPECT_EQ(+draws[1].spcln->part[0].pitch, 4.5);
+  EXPECT_EQ(draws[1].points.size(), 2u);
   KCmdDraw_SingleElm nothing(nullptr, nullptr, 0, 0, 0);
   EXPECT_EQ(cmd.DrawViewData(nothing, nullptr, 0), 0);
 

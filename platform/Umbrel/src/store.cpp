@@ -582,6 +582,8 @@ void SerializeStore(const UmbrelStore& s, std::vector<BYTE>& out) {
     w.U32(static_cast<ULONG>(b.data.size()));
     w.Bytes(b.data.data(), b.data.size());
   }
+  w.U32(static_cast<ULONG>(s.parts.size()));
+  for (const std::string& path : s.parts) w.Text(path);
 }
 
 }  // namespace umbrel

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -295,6 +296,7 @@ struct UmbrelStore {
   std::map<ULONG, umbrel::Grid> grids;  // by page number
   std::vector<umbrel::IndexRef> refs;   // by object number
   std::vector<ULONG> queue;             // elements to index before the next query
+  std::vector<std::string> parts;       // the parts registry, by number (the host's, no step takes it back)
 
   // Not the drawing's state (kept by Restore).
   std::uint64_t serial = 0;  // the drawing, unique in the process

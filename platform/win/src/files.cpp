@@ -119,6 +119,38 @@ std::FILE* OpenFile(std::string_view path, const char* mode) {
   return std::fopen(native.c_str(), mode);
 }
 
+bool ReadFileBytes(std::string_view path, std::size_t maxBytes, std::string* out) {
+  if (out == nullptr) return false;
+  out->clear();
+  std::FILE* f = OpenFile(path, "rb");
+  if (f == nullptr) return false;
+  bool ok = true;
+  try {
+    char buffer[8192];
+    std::size_t n;
+    while (ok && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+      ok = n <= maxBytes - out->size();
+      if (ok) out->append(buffer, n);
+    }
+    ok = ok && std::ferror(f) == 0;
+  } catch (...) {
+    ok = false;
+  }
+  std::fclose(f);
+  if (!ok) out->clear();
+  return ok;
+}
+
+bool NextTextLine(std::string_view text, std::size_t* pos, std::string_view* line) {
+  if (pos == nullptr || line == nullptr || *pos >= text.size()) return false;
+  std::size_t eol = text.find('\n', *pos);
+  std::size_t end = eol == std::string_view::npos ? text.size() : eol;
+  *line = text.substr(*pos, end - *pos);
+  *pos = eol == std::string_view::npos ? text.size() : eol + 1;
+  if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
+  return true;
+}
+
 std::string CreateTempFolder(std::string_view prefix) {
   try {
     std::string pattern = (std::filesystem::temp_directory_path() / std::string(prefix)).string() + "XXXXXX";

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "win/testing.h"
 
@@ -58,6 +61,32 @@ TEST(Files, ATempFolderIsNewAndAClosedPathCannotBeOpened) {
   EXPECT_TRUE(win::FileReadable(file));
   std::filesystem::remove_all(a);
   std::filesystem::remove_all(b);
+}
+
+TEST(Files, AWholeFileIsReadUpToItsLimitAndSplitIntoLines) {
+  const std::string dir = win::CreateTempFolder("win_files_");
+  ASSERT_FALSE(dir.empty());
+  std::FILE* f = win::OpenFile(dir + "\\t.txt", "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("a\r\n\nb\nc", f);
+  std::fclose(f);
+  std::string text = "old";
+  ASSERT_TRUE(win::ReadFileBytes(dir + "\\t.txt", 7, &text));
+  EXPECT_EQ(text, "a\r\n\nb\nc");
+  EXPECT_FALSE(win::ReadFileBytes(dir + "\\t.txt", 6, &text));  // one byte too many
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(win::ReadFileBytes(dir + "\\none.txt", 100, &text));
+  EXPECT_FALSE(win::ReadFileBytes(dir, 100, &text));
+  EXPECT_FALSE(win::ReadFileBytes(dir + "\\t.txt", 100, nullptr));
+
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  std::string_view line;
+  const std::string_view all = "a\r\n\nb\nc";
+  while (win::NextTextLine(all, &pos, &line)) lines.emplace_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b", "c"}));
+  EXPECT_FALSE(win::NextTextLine(all, nullptr, &line));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

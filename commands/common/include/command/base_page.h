@@ -122,3 +122,8 @@ class CBaseForm : public CKCadForm, public CFuncHooks {
 // top-left corner (a page's picture button); nothing when there is no such
 // control.
 void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy);
+
+// The length (angle) the edit holds, in its unit argument 0; `preset` when
+// there is no edit or it holds no value.
+double LengthOr(const CKCadEdit* edit, double preset);
+double AngleOr(const CKCadEdit* edit, double preset);

@@ -5,10 +5,7 @@
 #include "command/rubber.h"
 #include "mfc/msgbox.h"
 
-double CArrowPage::HeadSize() const {
-  double s = 1.0;
-  return m_pSize != nullptr && m_pSize->GetLength(&s, 0) ? s : 1.0;
-}
+double CArrowPage::HeadSize() const { return LengthOr(m_pSize, 1.0); }
 
 void CArrowPage::MakeArrowShape(std::vector<LN>& segments, const PT& tail, const PT& tip) const {
   MakeArrowHead(segments, m_TypeButton.GetType(), tail, tip, HeadSize());

@@ -76,9 +76,7 @@ void CArrowPage::ReadSettings() {
 
 void CArrowPage::WriteSettings() {
   CConditionIni ini = CConditionIni::ProfileSection(GetCmdData());
-  double size = m_settings.size;
-  if (m_pSize != nullptr) m_pSize->GetLength(&size, 0);
-  ini.WriteDouble("Size", size);
+  ini.WriteDouble("Size", LengthOr(m_pSize, m_settings.size));
   int type = m_TypeButton.GetType();
   ini.WriteInt("Kind", static_cast<unsigned>(type >= 0 ? type : 0));
 }

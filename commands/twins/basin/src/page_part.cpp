@@ -11,16 +11,6 @@ namespace {
 const char* const kReferenceItems[] = {"1：左上", "2：左下", "3：右上", "4：右下", "5：中央"};
 constexpr int kTypeButtonSize = 54;  // pixels
 
-double LengthOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;
-}
-
-double AngleOr(const CKCadEdit* edit, double preset) {
-  double v = preset;
-  return edit != nullptr && edit->GetAngle(&v, 0) ? v : preset;
-}
-
 void GoOn(CKCadForm& page, const BORMEL_EDITCHANGE& r, int next, int previous) {
   if (r.ShouldGotoNextCtrl()) {
     page.SetActiveCtrl(next);

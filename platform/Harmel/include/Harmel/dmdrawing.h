@@ -35,11 +35,21 @@
 // A local change for the next CreatePoly (SetSpotChange): the line-part
 // values of a patterned line. A record in memory, never stored: the fields
 // keep the order of the host's record (bytes 0, 5, 27, 59, 61, 69, 77, 111
-// there) but not its offsets. The change is recorded with the polyline it
-// applies to; the element itself is made as any polyline.
+// there) but not its offsets. With `on` 1 the next CreatePoly makes a
+// patterned special line (kind 4, form 1) instead of a polyline: its line
+// part 1 carries the pattern the host keeps for the record's classification
+// code and figure division (the parts file of the code database record, the
+// parts root folder and the record's "folder\file"; for a code without a
+// record "GEN_DMUNDEF.spl" in "SpecLn" of the system folder), as the drawing
+// has it registered (-1 and pattern word 0 when it has not, or the pattern
+// does not load), with side (flags, every other bit 0), offset, pitch and
+// width from the change where `mask` has their bit (1, 2, 4, 8), the line
+// part's defaults otherwise; line part 2 and the bytes behind keep their
+// defaults. Any other `on` leaves the element a polyline. The change is
+// recorded with the element it applied to.
 struct PLATFORM_API localchange {
   BYTE on = 0;                                            // 1: the change applies
-  DWORD mask = 0;                                         // the values that apply (the command gives 15: all)
+  DWORD mask = 0;                                         // the values that apply: 1 side, 2 offset, 4 pitch, 8 width
   PT pt{UMBREL_NOVALUE, UMBREL_NOVALUE, UMBREL_NOVALUE};  // reference point; 1e-16 none
   WORD side = 0;                                          // 0, 1 or 2
   double offset = 0.0;

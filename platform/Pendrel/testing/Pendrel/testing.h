@@ -10,9 +10,11 @@
 // with the geometry they drew.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Umbrel/records.h"
 #include "Wendor/core.h"
 #include "win/export.h"
 #include "win/types.h"
@@ -42,6 +44,9 @@ struct DrawRecord {
   // polylines their points, arcs their three points, circles the centre and
   // the point at angle 0; a sub-block the points of its elements.
   std::vector<PT> points;
+  // A special line's parameter record (kind 4 drawn), as the element held
+  // it when drawn.
+  std::optional<UMBRELSPCLN_PARAM> spcln;
 };
 
 PLATFORM_API void RecordDraw(DrawRecord record);

@@ -53,6 +53,7 @@ class UMBRELDIVISION;
 class UMBRELELM;
 class UmbrelSelData;
 class UmbrelObjFuncData;
+class CSplPtn;
 struct UmbrelStore;
 struct UmbrelObjBody;
 namespace umbrel {
@@ -121,6 +122,20 @@ class PLATFORM_API UMBREL {
   // The attribute record, owned by the drawing; changes take effect at once
   // and are part of the drawing's state (snapshots, Serialize).
   UmbrelAttr* Attr();
+
+  // The parts registry: the parts files (special-line patterns) the host
+  // registered with the drawing (umbrel::RegisterParts, Umbrel/testing.h),
+  // numbered from 0 in the order registered; part of the drawing's state
+  // (Serialize, snapshots), though no step of the change journal takes a
+  // registration back.
+  // The number of parts file `path` (paths compare without case,
+  // cp932::CompareNoCase); -1 when the drawing has not registered it or
+  // path is NULL.
+  ULONG GetPartsNo(const char* path) const;
+  // Loads the pattern of parts file `partNo` into `out` (CSplPtn::ReadFile):
+  // nonzero when it loaded; 0, `out` empty, when no file is registered under
+  // that number or the file is missing or does not load.
+  int GetSpclnPtn(ULONG partNo, CSplPtn& out) const;
 
   // The change journal, one per drawing. While it is open, the first change
   // to a stored object records that object's before-image: Append (the

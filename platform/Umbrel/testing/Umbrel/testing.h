@@ -43,4 +43,9 @@ struct IndexEntry {
 // number (empty when memory fails).
 PLATFORM_API std::vector<IndexEntry> IndexEntries(UMBREL& drawing);
 
+// The host registers the parts file `path` (a Windows path) with the drawing:
+// its number (UMBREL::GetPartsNo), the one it already has when registered
+// before; -1 for a NULL or empty path or when memory fails.
+PLATFORM_API ULONG RegisterParts(UMBREL& drawing, const char* path);
+
 }  // namespace umbrel

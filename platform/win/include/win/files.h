@@ -30,6 +30,16 @@ PLATFORM_API bool DirectoryExists(std::string_view path);
 // Owned by the caller (fclose).
 PLATFORM_API std::FILE* OpenFile(std::string_view path, const char* mode);
 
+// The whole of the file at `path` into *out (replaced): true when it was
+// read. False, *out empty, when it cannot be opened or read, holds more than
+// `maxBytes` bytes, or memory fails. Unlike the checks above it allocates
+// (*out); it never throws.
+PLATFORM_API bool ReadFileBytes(std::string_view path, std::size_t maxBytes, std::string* out);
+
+// The line of a text file's bytes that starts at *pos, without its LF or
+// CRLF: true, with *pos moved past it. False once *pos reaches the end.
+PLATFORM_API bool NextTextLine(std::string_view text, std::size_t* pos, std::string_view* line);
+
 // A new, empty folder in the system's temporary folder, named `prefix` and
 // six characters that make it unique; empty when none can be made. Owned by
 // the caller, who removes it (and only it) when done.
