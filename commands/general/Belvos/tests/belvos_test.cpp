@@ -1,51 +1,26 @@
 // The arrow command as the host runs it: the built plug-in loaded in the
 // headless host, driven as its user.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Rastel/testing.h"
 #include "Umbrel/testing.h"
-#include "Zentrel/testing.h"
 #include "belvos_ids.h"
-#include "host/drawing_matchers.h"
-#include "host/session.h"
-#include "win/profile.h"
+#include "general/command_test.h"
 
 namespace {
 
 using namespace belvos;
+using general_test::HasKindAttributes;
 using ::testing::AllOf;
-constexpr char kPro[] = "矢印";
 
-std::string Num(double v) {
-  std::ostringstream out;
-  out.precision(12);
-  out << v;
-  return out.str();
-}
-
-class Belvos : public ::testing::Test {
+class Belvos : public general_test::CommandTest {
  protected:
-  void SetUp() override { zentrel::ResetCalls(); }
+  Belvos() : CommandTest("Belvos", "矢印") {}
 
-  void Ini(const char* key, const char* value) {
-    ASSERT_TRUE(WritePrivateProfileStringA(kPro, key, value, s.ConditionIni().c_str()));
-  }
-  std::string IniOf(const char* key) { return s.IniValue(kPro, key).value_or("(none)"); }
-  void Start() {
-    ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("Belvos")));
-    s.SetCommand(kPro);
-    ASSERT_EQ(s.Start(), 1);
-  }
   void TypePoint(int xEdit, int yEdit, const PT& p) {
-    ASSERT_TRUE(s.Type(xEdit, Num(p.x)));
-    s.PressEnter();
-    ASSERT_TRUE(s.Type(yEdit, Num(p.y)));
-    s.PressEnter();
+    Enter(xEdit, p.x);
+    Enter(yEdit, p.y);
   }
   void Arrow(const PT& tip, const PT& tail) {
     TypePoint(kTipX, kTipY, tip);
@@ -55,15 +30,7 @@ class Belvos : public ::testing::Test {
     rastel::ScriptPick(type);
     ASSERT_TRUE(s.Click(kType));
   }
-  host::DrawingView View() { return host::ViewDrawing(s.Drawing()); }
-  std::vector<host::ElementView> LastArrow() {
-    host::DrawingView v = View();
-    if (v.Elements().empty() || v.Elements().back().kind != DELMCODE_SUB) return {};
-    return v.Elements().back().children;
-  }
-  ULONG CurDivision() { return UMBRELROOT(s.Drawing()).GetCurDivisionNo(); }
-
-  host::Session s;
+  std::vector<host::ElementView> LastArrow() { return LastGroup(); }
 };
 
 TEST_F(Belvos, AHalfArrowOfKindTenInOneGroupAndOneStep) {
@@ -82,14 +49,9 @@ TEST_F(Belvos, AHalfArrowOfKindTenInOneGroupAndOneStep) {
   EXPECT_THAT(v.Elements()[0], AllOf(host::Kind(DELMCODE_SUB), host::HasFlags(UMBRELELM_GENGRP)));
   std::vector<host::ElementView> arrow = LastArrow();
   ASSERT_EQ(arrow.size(), 2u);
-  zentrel::KindAttr ten;
-  ASSERT_TRUE(zentrel::Row(10, &ten));
-  EXPECT_THAT(arrow[0], AllOf(host::Kind(DELMCODE_LN), host::PointsNear({PT(10, 0), PT(0, 0)})));
-  EXPECT_THAT(arrow[1], AllOf(host::Kind(DELMCODE_LN), host::PointsNear({PT(0, 0), PT(3, 1.73205)}, 1e-5)));
-  for (const host::ElementView& line : arrow) {
-    EXPECT_EQ(line.layer, ten.layer);
-    EXPECT_EQ(line.color, ten.color);
-  }
+  EXPECT_THAT(arrow[0], AllOf(host::Kind(DELMCODE_LN), host::PointsNear({PT(10, 0), PT(0, 0)}), HasKindAttributes(10)));
+  EXPECT_THAT(arrow[1], AllOf(host::Kind(DELMCODE_LN), host::PointsNear({PT(0, 0), PT(3, 1.73205)}, 1e-5),
+                              HasKindAttributes(10)));
   for (const zentrel::AttrCall& c : zentrel::Calls()) EXPECT_EQ(c.kind, 10);
   ASSERT_EQ(s.UndoSteps().size(), 1u);
   EXPECT_EQ(s.UndoSteps()[0].title, "矢印");
@@ -99,12 +61,7 @@ TEST_F(Belvos, AHalfArrowOfKindTenInOneGroupAndOneStep) {
 }
 
 TEST_F(Belvos, TheTypesOnTheWorkedShaftInATransformedDivision) {
-  {
-    UMBRELDIVISION division(s.Drawing(), CurDivision(), UMBREL_NONE, nullptr);
-    division.GetRec()->mtrx = MTRX(1, 0, 0, 1, 100, 50);
-    division.GetRec()->flag |= UMBRELDIV_MTRX;
-    ASSERT_EQ(division.Flush(), 1);
-  }
+  MoveDivision(MTRX(1, 0, 0, 1, 100, 50));
   Start();
   struct Case {
     int type;
@@ -222,8 +179,7 @@ TEST_F(Belvos, SizesKeysAndTheEmptyEnd) {
   EXPECT_EQ(s.Control(kType).text, "タイプ1");
   EXPECT_EQ(s.Control(kSize).text, "3.000");
   for (const char* refused : {"0.09", "1000", ""}) {
-    ASSERT_TRUE(s.Type(kSize, refused));
-    s.PressEnter();
+    Enter(kSize, refused);
     ASSERT_TRUE(s.Click(kTipX));
     EXPECT_EQ(s.Control(kSize).text, "3.000") << refused;
   }

@@ -1,77 +1,31 @@
 // The catch-basin command as the host runs it: the built plug-in loaded in
 // the headless host, driven as its user.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Rastel/testing.h"
 #include "Umbrel/testing.h"
-#include "Zentrel/testing.h"
 #include "basin/ids.h"
-#include "host/drawing_matchers.h"
-#include "host/session.h"
-#include "win/profile.h"
+#include "general/command_test.h"
 
 namespace {
 
 using namespace basin;
+using general_test::HasKindAttributes;
+using general_test::Num;
 using ::testing::AllOf;
-constexpr char kPro[] = "枡";
 
-std::string Num(double v) {
-  std::ostringstream out;
-  out.precision(12);
-  out << v;
-  return out.str();
-}
-
-class Yeltis : public ::testing::Test {
+class Yeltis : public general_test::CommandTest {
  protected:
-  void SetUp() override {
-    zentrel::ResetCalls();
-    zentrel::ResetRows();
-  }
+  Yeltis() : CommandTest("Yeltis", "枡") {}
 
-  void Ini(const char* key, const char* value) {
-    ASSERT_TRUE(WritePrivateProfileStringA(kPro, key, value, s.ConditionIni().c_str()));
-  }
-  std::string IniOf(const char* key) { return s.IniValue(kPro, key).value_or("(none)"); }
-
-  void Start() {
-    ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("Yeltis")));
-    s.SetCommand(kPro);
-    ASSERT_EQ(s.Start(), 1);
-  }
   void TypePoint(const PT& p) {
-    ASSERT_TRUE(s.Type(kPlaceX, Num(p.x)));
-    s.PressEnter();
-    ASSERT_TRUE(s.Type(kPlaceY, Num(p.y)));
-    s.PressEnter();
+    Enter(kPlaceX, p.x);
+    Enter(kPlaceY, p.y);
   }
-  void TypeValue(int id, double v) {
-    ASSERT_TRUE(s.Type(id, Num(v)));
-    s.PressEnter();
-  }
-
-  ULONG CurDivision() { return UMBRELROOT(s.Drawing()).GetCurDivisionNo(); }
   std::unique_ptr<UMBRELELM> Open(ULONG no) { return std::unique_ptr<UMBRELELM>(CreateElmObj(s.Drawing(), no)); }
-  host::DrawingView View() { return host::ViewDrawing(s.Drawing()); }
-  // The members of the division's last element when it is a group: the box
-  // lines of the last placement.
-  std::vector<host::ElementView> LastBox() {
-    host::DrawingView v = View();
-    if (v.Elements().empty() || v.Elements().back().kind != DELMCODE_SUB) return {};
-    return v.Elements().back().children;
-  }
-  std::vector<BYTE> Bytes() {
-    std::vector<BYTE> b;
-    s.Drawing()->Serialize(&b);
-    return b;
-  }
+  // The box lines of the last placement.
+  std::vector<host::ElementView> LastBox() { return LastGroup(); }
   ULONG AddText(const PT& at) {
     UMBRELDIVISION division(s.Drawing(), CurDivision(), UMBREL_NONE, nullptr);
     DELM_STR text(s.Drawing(), UMBREL_NONE, UMBREL_NONE, nullptr);
@@ -81,17 +35,7 @@ class Yeltis : public ::testing::Test {
     text.SetGStr(0, str);
     return division.Append(&text, -1);
   }
-
-  host::Session s;
 };
-
-// An element has the attributes of generation kind `kind`.
-MATCHER_P(HasKindAttributes, kind, "has the attributes of generation kind " + ::testing::PrintToString(kind)) {
-  zentrel::KindAttr row;
-  if (!zentrel::Row(static_cast<unsigned short>(kind), &row)) return false;
-  return arg.layer == row.layer && arg.color == row.color && arg.lineWidth == row.lineWidth &&
-         arg.lineStyle == row.lineStyle;
-}
 
 TEST_F(Yeltis, ThePlugInAndItsFirstRun) {
   Start();
@@ -211,12 +155,7 @@ TEST_F(Yeltis, TheRunCutsUnderTheBoxInsideItsOutlineAndIsOneStepUndoneExactly) {
 }
 
 TEST_F(Yeltis, LinesAreStoredInTheCoordinatesOfATransformedDivision) {
-  {
-    UMBRELDIVISION division(s.Drawing(), CurDivision(), UMBREL_NONE, nullptr);
-    division.GetRec()->mtrx = MTRX(2, 0, 0, 2, 100, 50);
-    division.GetRec()->flag |= UMBRELDIV_MTRX;
-    ASSERT_EQ(division.Flush(), 1);
-  }
+  MoveDivision(MTRX(2, 0, 0, 2, 100, 50));
   // Stored at y = 2.5 in the division: at y = 55 on the page, through the box.
   ULONG through = s.AddLine(PT(0, 2.5), PT(10, 2.5));
   Ini("Pos", "1");
@@ -264,10 +203,10 @@ TEST_F(Yeltis, TheRubberBoxIsTheBoxThatIsPlaced) {
 TEST_F(Yeltis, TheInputFlow) {
   Start();
   // A width is copied into the height; a height then keeps the width.
-  TypeValue(kWidth, 2);
+  Enter(kWidth, 2);
   EXPECT_EQ(s.Control(kHeight).text, "2.000");
   EXPECT_EQ(s.ActiveCtrl(), kHeight);
-  TypeValue(kHeight, 1.5);
+  Enter(kHeight, 1.5);
   EXPECT_EQ(s.Control(kWidth).text, "2.000");
   EXPECT_EQ(s.ActiveCtrl(), kAngle);
   // Y before X: X first.

@@ -1,31 +1,17 @@
 // The spot-elevation command as the host runs it: the built plug-in loaded
 // in the headless host, driven as its user.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Umbrel/testing.h"
-#include "Zentrel/testing.h"
-#include "host/drawing_matchers.h"
-#include "host/session.h"
-#include "win/profile.h"
+#include "general/command_test.h"
 #include "zobren_ids.h"
 
 namespace {
 
 using namespace zobren;
+using general_test::Num;
 using ::testing::AllOf;
-constexpr char kPro[] = "標高";
-
-std::string Num(double v) {
-  std::ostringstream out;
-  out.precision(12);
-  out << v;
-  return out.str();
-}
 
 // A text of the last spot elevation: its text, origin, height and codes.
 struct Text {
@@ -35,23 +21,10 @@ struct Text {
   int codes = 0;  // the low four bits of the flag byte
 };
 
-class Zobren : public ::testing::Test {
+class Zobren : public general_test::CommandTest {
  protected:
-  void SetUp() override { zentrel::ResetCalls(); }
+  Zobren() : CommandTest("Zobren", "標高") {}
 
-  void Ini(const char* key, const char* value) {
-    ASSERT_TRUE(WritePrivateProfileStringA(kPro, key, value, s.ConditionIni().c_str()));
-  }
-  std::string IniOf(const char* key) { return s.IniValue(kPro, key).value_or("(none)"); }
-  void Start() {
-    ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath("Zobren")));
-    s.SetCommand(kPro);
-    ASSERT_EQ(s.Start(), 1);
-  }
-  void Enter(int id, const std::string& text) {
-    ASSERT_TRUE(s.Type(id, text));
-    s.PressEnter();
-  }
   // The point, the value and the position, as the user types them.
   void Spot(const PT& p, const char* value, int position) {
     Enter(kPlaceX, Num(p.x));
@@ -62,12 +35,7 @@ class Zobren : public ::testing::Test {
     Enter(kPosition, std::to_string(position));
   }
 
-  host::DrawingView View() { return host::ViewDrawing(s.Drawing(), {host::TextRecordReader()}); }
-  std::vector<host::ElementView> LastSpot() {
-    host::DrawingView v = View();
-    if (v.Elements().empty() || v.Elements().back().kind != DELMCODE_SUB) return {};
-    return v.Elements().back().children;
-  }
+  std::vector<host::ElementView> LastSpot() { return LastGroup({host::TextRecordReader()}); }
   std::vector<Text> Texts(const std::vector<host::ElementView>& spot) {
     std::vector<Text> out;
     for (const host::ElementView& e : spot) {
@@ -89,9 +57,6 @@ class Zobren : public ::testing::Test {
     EXPECT_DOUBLE_EQ(t.height, height) << text;
     EXPECT_EQ(t.codes, codes) << text;
   }
-  ULONG CurDivision() { return UMBRELROOT(s.Drawing()).GetCurDivisionNo(); }
-
-  host::Session s;
 };
 
 TEST_F(Zobren, TheWorkedExampleInTwoPositions) {
@@ -178,12 +143,7 @@ TEST_F(Zobren, OneTextTheMarkLeftOutAndTheValuesTexts) {
 }
 
 TEST_F(Zobren, PositionFiveCentresTheIntegerPartAloneAndTheDivisionKeepsTheSymbolTogether) {
-  {
-    UMBRELDIVISION division(s.Drawing(), CurDivision(), UMBREL_NONE, nullptr);
-    division.GetRec()->mtrx = MTRX(2, 0, 0, 2, 100, 50);  // division to page
-    division.GetRec()->flag |= UMBRELDIV_MTRX;
-    ASSERT_EQ(division.Flush(), 1);
-  }
+  MoveDivision(MTRX(2, 0, 0, 2, 100, 50));
   Ini("Size2", "2");
   Start();
   Spot(PT(110, 60), "7.25", 5);
