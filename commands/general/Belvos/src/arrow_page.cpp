@@ -5,7 +5,7 @@
 #include "command/condition_sheet.h"
 #include "command/next_focus.h"
 #include "command/prompt_text.h"
-#include "general/key_moves.h"
+#include "command/form_moves.h"
 
 using namespace belvos;
 

@@ -64,7 +64,7 @@ void CSpotElevationPage::BuildSpotElevation(const GeneratedRun& run, const PT& p
   PT p = place;
   p *= run.toDivision;
   if (!_f_iszero(s.markSize)) {
-    if (std::unique_ptr<DELM_PT> mark = NewMark(run.drawing, p)) add(*mark, kMarkKind);
+    if (std::unique_ptr<DELM_PT> mark = NewMark(run.drawing, p)) add(*mark, kMarkGeneration);
   }
 
   double offset = SpotTextOffset(s.markSize, s.size1);
@@ -73,7 +73,7 @@ void CSpotElevationPage::BuildSpotElevation(const GeneratedRun& run, const PT& p
   auto addText = [&](const GENESTR& str) {
     DELM_STR text(run.drawing, UMBREL_NONE, UMBREL_NONE, nullptr);
     if (text.GetStatus() != UMBRELST_OK || !str.PutTo(text)) return;
-    add(text, kTextKind);
+    add(text, kTextGeneration);
   };
   if (IsOneSpotText(s.size1, s.size2, s.decimals)) {
     addText(SpotText(at.point, texts.whole, s.size1, at.horizontal, at.vertical, s.font));

@@ -8,7 +8,7 @@
 #include "command/next_focus.h"
 #include "command/plugin_entry.h"
 #include "command/prompt_text.h"
-#include "general/key_moves.h"
+#include "command/form_moves.h"
 #include "zobren_ids.h"
 
 using namespace zobren;
@@ -24,14 +24,6 @@ bool InRange(double v, double low, double high) { return v >= low && v <= high; 
 
 void RedrawViews(CKCadForm& page) {
   if (CKDocument* document = page.GetDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
-}
-
-void GoOn(CKCadForm& page, const BORMEL_EDITCHANGE& r, int next, int previous) {
-  if (r.ShouldGotoNextCtrl()) {
-    page.SetActiveCtrl(next);
-  } else if (r.ShouldGotoPrevCtrl()) {
-    page.SetActiveCtrl(previous);
-  }
 }
 
 CKCadEdit* AddEdit(CKCadForm& page, int id, DWORD flags) {
@@ -221,14 +213,14 @@ int CSpotElevationPage::OnBormel_EditChanging(BORMEL_EDITCHANGE& record) {
 
 void CSpotElevationPage::OnBormel_EditChanged(BORMEL_EDITCHANGE& record) {
   switch (record.nCtrlID) {
-    case kSize1: GoOn(*this, record, kSize2, kSize1); return;
-    case kSize2: GoOn(*this, record, kDecimals, kSize1); return;
-    case kDecimals: GoOn(*this, record, kFont, kSize2); return;
+    case kSize1: GoOnAfterChange(*this, record, kSize2, kSize1); return;
+    case kSize2: GoOnAfterChange(*this, record, kDecimals, kSize1); return;
+    case kDecimals: GoOnAfterChange(*this, record, kFont, kSize2); return;
     case kMarkSize:
-      GoOn(*this, record, kMarkKind, kFont);
+      GoOnAfterChange(*this, record, kMarkKind, kFont);
       RedrawViews(*this);  // the preview shows the new size
       return;
-    case kElevation: GoOn(*this, record, kPosition, kPlaceX); return;
+    case kElevation: GoOnAfterChange(*this, record, kPosition, kPlaceX); return;
     case kPosition:
       if (record.ShouldGotoNextCtrl()) {
         if (record.ShouldFixData()) DrawSpotElevation();

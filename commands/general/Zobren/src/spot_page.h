@@ -51,8 +51,8 @@ class CSpotElevationPage : public CGeneralPage {
   DECLARE_DYNAMIC(CSpotElevationPage)
  public:
   // The generation kinds of the mark and of the texts.
-  static constexpr unsigned short kMarkKind = 12;
-  static constexpr unsigned short kTextKind = 13;
+  static constexpr unsigned short kMarkGeneration = 12;
+  static constexpr unsigned short kTextGeneration = 13;
 
   CSpotElevationPage(CKCadSheet* sheet, Zentrel* form);
   ~CSpotElevationPage() override;

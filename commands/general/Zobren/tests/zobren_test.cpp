@@ -273,10 +273,12 @@ TEST_F(Zobren, APickTakesTheElevationOfAnElement) {
 
 TEST_F(Zobren, FocusRulesAndTheEnd) {
   Start();
-  // The position while the elevation is empty: the elevation.
+  // The elevation starts at 0 and cannot be emptied (an empty edit's 1e100
+  // lies outside its range), so the position can always be reached from it.
   Enter(kElevation, "");
+  EXPECT_EQ(s.EventsStartingWith("EditRefused").size(), 1u);
   ASSERT_TRUE(s.Click(kPosition));
-  EXPECT_EQ(s.ActiveCtrl(), kElevation);
+  EXPECT_EQ(s.ActiveCtrl(), kPosition);
   // Y before X: X.
   ASSERT_TRUE(s.Click(kPlaceY));
   EXPECT_EQ(s.ActiveCtrl(), kPlaceX);

@@ -4,20 +4,13 @@
 #include "Pendrel/document.h"
 #include "basin/ids.h"
 #include "basin/rubber.h"
+#include "command/form_moves.h"
 #include "command/prompt_text.h"
 
 namespace {
 
 const char* const kReferenceItems[] = {"1：左上", "2：左下", "3：右上", "4：右下", "5：中央"};
 constexpr int kTypeButtonSize = 54;  // pixels
-
-void GoOn(CKCadForm& page, const BORMEL_EDITCHANGE& r, int next, int previous) {
-  if (r.ShouldGotoNextCtrl()) {
-    page.SetActiveCtrl(next);
-  } else if (r.ShouldGotoPrevCtrl()) {
-    page.SetActiveCtrl(previous);
-  }
-}
 
 }  // namespace
 
@@ -96,10 +89,10 @@ void BasinPagePart::EditChanged(CBasePage& page, const BORMEL_EDITCHANGE& record
   switch (record.nCtrlID) {
     case basin::kWidth:
       if (m_pWidth != nullptr && m_pHeight != nullptr) m_pHeight->SetLength(LengthOr(m_pWidth, 3.0), 0);
-      GoOn(page, record, basin::kHeight, basin::kWidth);
+      GoOnAfterChange(page, record, basin::kHeight, basin::kWidth);
       return;
-    case basin::kHeight: GoOn(page, record, basin::kAngle, basin::kWidth); return;
-    case basin::kAngle: GoOn(page, record, basin::kReference, basin::kHeight); return;
+    case basin::kHeight: GoOnAfterChange(page, record, basin::kAngle, basin::kWidth); return;
+    case basin::kAngle: GoOnAfterChange(page, record, basin::kReference, basin::kHeight); return;
     default: break;
   }
   CKCadXYSuite* suite = page.FindXYSuite(record.nCtrlID);
