@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "gdi_model.h"
 #include "window_model.h"
 
 namespace {
@@ -58,6 +59,7 @@ struct Gdi {
   std::map<HDC, std::unique_ptr<CDC>> tempDcs;
   std::vector<mfc::DcCall> calls;
   std::uintptr_t next = 0x100000;
+  bool failCompatible = false;
 };
 
 Gdi& G() {
@@ -398,7 +400,7 @@ int ReleaseDC(HWND, HDC dc) {
 }
 
 HDC CreateCompatibleDC(HDC dc) {
-  if (dc != nullptr && FindDc(dc) == nullptr) return nullptr;
+  if ((dc != nullptr && FindDc(dc) == nullptr) || G().failCompatible) return nullptr;
   return NewDc("memory");
 }
 
@@ -472,7 +474,23 @@ BOOL DestroyIcon(HICON icon) {
   return TRUE;
 }
 
+BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+  return rect != nullptr && Record(dc, "DrawFocusRect", {POINT{rect->left, rect->top}, POINT{rect->right, rect->bottom}});
+}
+
 }  // extern "C"
+
+namespace mfc::detail {
+
+bool IsDc(HDC dc) { return FindDc(dc) != nullptr; }
+
+bool RecordOnRect(HDC dc, const char* op, const RECT& rect, std::string text, UINT flags) {
+  if (!Record(dc, op, {POINT{rect.left, rect.top}, POINT{rect.right, rect.bottom}}, std::move(text))) return false;
+  G().calls.back().flags = flags;
+  return true;
+}
+
+}  // namespace mfc::detail
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -571,14 +589,6 @@ HDC CDC::Detach() {
   return h;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) {
-  if (m_hDC != nullptr) return FALSE;
-  HDC made = ::CreateCompatibleDC(dc != nullptr ? dc->m_hDC : nullptr);
-  if (made == nullptr) return FALSE;
-  mfc::DcAccess::Own(*this, made);
-  return TRUE;
-}
-
 BOOL CDC::DeleteDC() {
   if (m_hDC == nullptr) return FALSE;
   FreeDc(Detach());
@@ -653,6 +663,7 @@ BOOL CDC::DrawState(CPoint pt, CSize size, HICON icon, UINT flags, CBrush* brush
   return ::DrawStateA(m_hDC, brush != nullptr ? static_cast<HBRUSH>(brush->m_hObject) : nullptr, nullptr,
                       reinterpret_cast<LPARAM>(icon), 0, pt.x, pt.y, size.cx, size.cy, flags | DST_ICON);
 }
+void CDC::DrawFocusRect(LPCRECT rect) { ::DrawFocusRect(m_hDC, rect); }
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd != nullptr ? wnd->m_hWnd : nullptr) {
   HDC dc = ::GetDC(m_hWnd);
@@ -664,8 +675,17 @@ CClientDC::~CClientDC() {
   if (dc != nullptr) ::ReleaseDC(m_hWnd, dc);
 }
 
+BOOL CDC::CreateCompatibleDC(CDC* dc) {
+  if (m_hDC != nullptr) return FALSE;
+  HDC made = ::CreateCompatibleDC(dc != nullptr ? dc->m_hDC : nullptr);
+  if (made == nullptr) return FALSE;
+  mfc::DcAccess::Own(*this, made);
+  return TRUE;
+}
+
 namespace mfc {
 
+void FailCompatibleDCs(bool fail) { G().failCompatible = fail; }
 
 std::vector<DcCall> DcCalls() { return G().calls; }
 void ResetDcCalls() { G().calls.clear(); }

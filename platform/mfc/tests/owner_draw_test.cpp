@@ -37,9 +37,9 @@ class CFaceButton : public CButton {
     ScreenToClient(&p);
     cursorAt.push_back(p);
     CDC* dc = CDC::FromHandle(item->hDC);
+    CBitmap bitmap;  // outlives the context it is selected into
     CDC memory;
     ASSERT_TRUE(memory.CreateCompatibleDC(dc));
-    CBitmap bitmap;
     ASSERT_TRUE(bitmap.CreateCompatibleBitmap(dc, item->rcItem.right, item->rcItem.bottom));
     CBitmap* old = memory.SelectObject(&bitmap);
     memory.FillRect(&item->rcItem, CBrush::FromHandle(GetSysColorBrush(COLOR_WINDOW)));
@@ -84,8 +84,8 @@ class OwnerDraw : public ::testing::Test {
   CDrawDialog dialog;
 };
 
-TEST_F(OwnerDraw, InvalidatingDrawsThroughTheParentIntoTheButtonsOwnFace) {
-  dialog.face.Invalidate();
+TEST_F(OwnerDraw, PaintingDrawsThroughTheParentIntoTheButtonsOwnFace) {
+  mfc::Paint(dialog.face.m_hWnd);
   ASSERT_EQ(dialog.face.states.size(), 1u);
   EXPECT_EQ(dialog.face.states[0] & (ODS_SELECTED | ODS_DISABLED), 0u);
   std::vector<mfc::DcCall> calls = mfc::DcCalls();
@@ -105,7 +105,7 @@ TEST_F(OwnerDraw, InvalidatingDrawsThroughTheParentIntoTheButtonsOwnFace) {
 
   mfc::ResetDcCalls();
   dialog.face.EnableWindow(FALSE);
-  dialog.face.UpdateWindow();
+  mfc::Paint(dialog.m_hWnd);  // the dialog and its controls
   EXPECT_NE(dialog.face.states.back() & ODS_DISABLED, 0u);
   EXPECT_EQ(mfc::DcCalls().at(1).flags, DST_ICON | DSS_DISABLED);
   EXPECT_EQ(mfc::GdiObjectCount(), 0);  // the bitmap and brushes went with their objects

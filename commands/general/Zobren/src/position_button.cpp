@@ -54,8 +54,8 @@ void CTextPositionButton::DrawItem(LPDRAWITEMSTRUCT item) {
   CDC* target = item != nullptr ? CDC::FromHandle(item->hDC) : nullptr;
   if (target == nullptr) return;
   CRect face(item->rcItem);
+  CBitmap bitmap;  // outlives the context it is selected into
   CDC memory;
-  CBitmap bitmap;
   if (!memory.CreateCompatibleDC(target) || !bitmap.CreateCompatibleBitmap(target, face.Width(), face.Height())) return;
   CBitmap* old = memory.SelectObject(&bitmap);
   CBrush* shadow = CBrush::FromHandle(GetSysColorBrush(COLOR_BTNSHADOW));

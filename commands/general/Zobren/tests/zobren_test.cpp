@@ -330,8 +330,17 @@ class ZobrenButton : public Zobren {
 
 TEST_F(ZobrenButton, TheIconsLiveOnlyWhileThePositionIsActive) {
   Start();
-  mfc::ResetDcCalls();
+  HWND button = s.Control(kPositionButton).hwnd;
+  auto invalidated = [&] {
+    std::size_t n = 0;
+    for (const mfc::InvalidationRecord& r : mfc::InvalidationRecords()) n += r.hwnd == button ? 1 : 0;
+    return n;
+  };
+  std::size_t before = invalidated();
   ASSERT_TRUE(s.Click(kPosition));
+  EXPECT_EQ(invalidated(), before + 1);  // drawn again when the host paints
+  mfc::ResetDcCalls();
+  ASSERT_TRUE(s.Paint(kPositionButton));
   std::vector<mfc::DcCall> icons = DrawStates();
   ASSERT_EQ(icons.size(), 9u);
   for (std::size_t i = 0; i < icons.size(); ++i) {
@@ -340,8 +349,10 @@ TEST_F(ZobrenButton, TheIconsLiveOnlyWhileThePositionIsActive) {
     EXPECT_EQ(icons[i].surface, "memory");
   }
   EXPECT_EQ(icons[4].points[0].x, 22 + 1);  // centred in its 22-pixel cell
-  mfc::ResetDcCalls();
   ASSERT_TRUE(s.Click(kSize1));
+  EXPECT_EQ(invalidated(), before + 2);
+  mfc::ResetDcCalls();
+  ASSERT_TRUE(s.Paint(kPositionButton));
   icons = DrawStates();
   ASSERT_EQ(icons.size(), 9u);
   for (const mfc::DcCall& c : icons) EXPECT_EQ(c.flags, DST_ICON | DSS_DISABLED);

@@ -169,6 +169,9 @@ class PLATFORM_API Session {
   // the button down and up (mfc::UserClickAt); an owner-drawn button is
   // drawn pressed and released.
   bool ClickAt(int id, int x, int y);
+  // The control painted now, as the frame paints what was invalidated
+  // (mfc::Paint); false when it is not there.
+  bool Paint(int id);
   // Clicks the edit, selects its text and types `text` over it (an empty
   // text deletes it).
   bool Type(int id, std::string_view text);
