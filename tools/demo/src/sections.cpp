@@ -17,6 +17,9 @@ bool Ulvane(Section&);
 bool Jassik(Section&);
 bool Gorvane(Section&);
 bool Jusmer(Section&);
+bool Yeltis(Section&);
+bool Zobren(Section&);
+bool Belvos(Section&);
 bool Brennic(Section&);
 bool Colvane(Section&);
 bool Ferolt(Section&);
@@ -40,10 +43,10 @@ const std::vector<SectionRow>& Sections() {
       // {"Quenra", "cross-section drawing command", Quenra},
       // {"Sevrin", "contour elevation label command", Sevrin},
       // {"Tormel", "covering-band command", Tormel},
-      // {"Yeltis", "catch-basin command", Yeltis},
-      // {"Zobren", "spot-elevation command", Zobren},
+      {"Yeltis", "catch-basin command", Yeltis},
+      {"Zobren", "spot-elevation command", Zobren},
       // {"Amrith", "wall/fence/hedge command", Amrith},
-      // {"Belvos", "arrow command", Belvos},
+      {"Belvos", "arrow command", Belvos},
       // {"Eskarn", "survey contour-auto command", Eskarn},
       {"Brennic", "cross-section survey field book", Brennic},
       {"Colvane", "longitudinal-profile survey field book", Colvane},
