@@ -55,9 +55,10 @@ bool Gorvane(Section& out) {
   out.Pictures("Before: the square, the cliff's two cross lines and the band", out.Folder() / "before.svg",
                "After: the hatching, the cliff marks and the row of slope symbols", out.Folder() / "after.svg");
   out.Account("A host program called the generation library with a graphic cursor on its document. The "
-              "square was hatched with lines at a pitch of 2.5, the two cross lines became a cliff with its "
-              "roof and ticks, and the band between two lines got as many slope symbols as fit it. Each call "
-              "stored one generated group in the drawing's current division and drew its elements.");
+              "square was hatched in a brick bond (type 0) at a pitch of 2.5, the two cross lines became a "
+              "cliff with its roof and ticks, and the band between two lines got as many slope symbols as fit "
+              "it. Each call stored one generated group in the drawing's current division and drew its "
+              "elements.");
   return true;
 }
 
