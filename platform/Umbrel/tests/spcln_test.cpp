@@ -121,7 +121,7 @@ TEST_F(SpclnRealize, PiecesSplitAtCornersAndStopAtTheEndAndAClosedFormRunsBackTo
   std::vector<LN> pieces = Pieces(ring);
   // The last repeat's base edge runs on the closing segment into (0,0).
   bool closes = false;
-  for (const LN& p : pieces) closes = closes || (_f_length(p.ep, PT(0, 0)) < 1e-9 && _f_length(p.sp, PT(2, 2)) < 1.0);
+  for (const LN& p : pieces) closes = closes || (_f_length(p.ep, PT(0, 0)) < 1e-9 && std::fabs(p.sp.x - p.sp.y) < 1e-9 && p.sp.x > 1.0);
   EXPECT_TRUE(closes);
 }
 
