@@ -31,6 +31,25 @@ void RedrawViews(CKCadForm& page) {
 
 }  // namespace
 
+mfc::DialogTemplate PatternLineDialogTemplate(const char* widthLabel) {
+  return {kDialog, "", 0, 0, 220, 104, WS_CHILD | DS_CONTROL, "ＭＳ ゴシック", 9,
+          {
+              mfc::GroupBox(IDC_STATIC, "作図条件", 2, 2, 216, 100),
+              mfc::LText(IDC_STATIC, "基準線からの離れ：", 8, 14, 76, 10),
+              mfc::EditText(kOffset, 86, 12, 56, 12, ES_AUTOHSCROLL),
+              mfc::LText(IDC_STATIC, widthLabel, 8, 30, 76, 10),
+              mfc::EditText(kWidth, 86, 28, 56, 12, ES_AUTOHSCROLL),
+              mfc::LText(IDC_STATIC, "作図ピッチ：", 8, 46, 76, 10),
+              mfc::EditText(kPitch, 86, 44, 56, 12, ES_AUTOHSCROLL),
+              mfc::LText(IDC_STATIC, "記入方向：", 8, 62, 76, 10),
+              mfc::ComboBox(kDirection, 86, 60, 76, 60, CBS_DROPDOWNLIST | WS_VSCROLL),
+              mfc::LText(IDC_STATIC, "基準線を指示：", 8, 78, 76, 10),
+              mfc::EditText(kBaseLine, 86, 76, 56, 12, ES_AUTOHSCROLL),
+              mfc::PushButton(kPattern, "", 168, 12, 36, 20, BS_BITMAP),
+              mfc::PushButton(kDraw, "作図開始", 150, 84, 64, 14),
+          }};
+}
+
 IMPLEMENT_DYNAMIC(CPatternLinePage, CGeneralPage)
 
 BEGIN_MESSAGE_MAP(CPatternLinePage, CGeneralPage)

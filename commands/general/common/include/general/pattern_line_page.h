@@ -31,6 +31,11 @@
 #include "enclosure/engine.h"
 #include "enclosure/pattern.h"
 #include "general/general_page.h"
+#include "mfc/resource.h"
+
+// The page's dialog template (dialog 18001), with `widthLabel` before the
+// width edit; the commands register it in their resource script.
+mfc::DialogTemplate PatternLineDialogTemplate(const char* widthLabel);
 
 // What one command makes of the page.
 struct PatternLineStyle {
