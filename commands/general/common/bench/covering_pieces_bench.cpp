@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,18 @@ constexpr char kPattern[] =
     "SPLPTN 1\r\nAREA 0 0 10 1\r\nLINE 0 0 4 0\r\nLINE 6 0 10 0\r\nLINE 0 1 10 1\r\n"
     "LINE 0 0 0 1\r\nLINE 2 0 2 1\r\nLINE 4 0 4 1\r\nLINE 6 0 6 1\r\nLINE 8 0 8 1\r\nLINE 0 0 10 1\r\nLINE 0 1 10 0\r\n";
 
+// The pattern file, and a base line of `segments` unit segments (one pitch
+// each) winding up and down.
 struct Setup {
-  UMBREL u;
   std::filesystem::path dir;
-  ULONG part = UMBREL_NONE;
+  std::string path;
   POLY base;
-  Setup(int segments) : base(segments + 1) {
+  explicit Setup(int segments) : base(segments + 1) {
     dir = win::CreateTempFolder("covering_bench_");
+    path = dir.string() + "\\p.spl";
     std::FILE* f = std::fopen((dir / "p.spl").c_str(), "wb");
     std::fputs(kPattern, f);
     std::fclose(f);
-    part = umbrel::RegisterParts(u, (dir.string() + "\\p.spl").c_str());
-    // A winding line of unit segments: each one pitch long.
     PT p(0, 0);
     base.Add(p);
     for (int i = 0; i < segments; ++i) {
@@ -39,59 +40,69 @@ struct Setup {
     }
   }
   ~Setup() { std::filesystem::remove_all(dir); }
-  ULONG Line() {
-    DELM_SPCLN line(&u, UMBREL_NONE, UMBREL_NONE, nullptr);
-    UMBRELSPCLN_PARAM p;
-    p.part[0].partNo = part;
-    p.part[0].pitch = 1;
-    p.part[0].width = 0.2;
-    p.part[0].offset = 0;
-    p.part[0].flags = 1;
-    line.SetParam(p);
-    line.SetPoly(0, base);
-    UMBRELROOT root(&u);
-    UMBRELDIVISION division(&u, root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
-    return division.Append(&line, -1);
-  }
 };
 
-void BM_RealizeAndRemove(benchmark::State& state) {
+// A fresh drawing with the special line along the base line (not realised
+// yet): its number.
+ULONG NewLine(UMBREL& u, const Setup& s) {
+  ULONG part = umbrel::RegisterParts(u, s.path.c_str());
+  DELM_SPCLN line(&u, UMBREL_NONE, UMBREL_NONE, nullptr);
+  UMBRELSPCLN_PARAM p;
+  p.part[0].partNo = part;
+  p.part[0].pitch = 1;
+  p.part[0].width = 0.2;
+  p.part[0].offset = 0;
+  p.part[0].flags = 1;
+  line.SetParam(p);
+  line.SetPoly(0, s.base);
+  UMBRELROOT root(&u);
+  UMBRELDIVISION division(&u, root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
+  return division.Append(&line, -1);
+}
+
+// Each piece tested on every segment.
+int RemoveTestingEverySegment(UMBREL& u, ULONG no, const POLY& base) {
+  DELM_SUB group(&u, no, UMBREL_NONE, nullptr);
+  int removed = 0;
+  while (UMBRELOBJ* child = group.GetNextChild(0, 0)) {
+    auto* piece = static_cast<UMBRELELM*>(child);
+    LN ln;
+    if (piece->GetLn(0, ln)) {
+      for (int i = 1; i < base.GetNo(); ++i) {
+        if (IsSegmentOnSegment(ln, LN(base[i - 1], base[i]))) {
+          removed += piece->Remove();
+          break;
+        }
+      }
+    }
+    delete child;
+  }
+  return removed;
+}
+
+template <bool kGrid>
+void RealizeAndRemove(benchmark::State& state) {
   Setup s(static_cast<int>(state.range(0)));
-  ULONG no = s.Line();
   for (auto _ : state) {
-    DELM_SPCLN line(&s.u, no, UMBREL_NONE, nullptr);
+    state.PauseTiming();
+    auto u = std::make_unique<UMBREL>();
+    ULONG no = NewLine(*u, s);
+    state.ResumeTiming();
+    DELM_SPCLN line(u.get(), no, UMBREL_NONE, nullptr);
     line.Realize();
-    benchmark::DoNotOptimize(RemovePiecesOnBaseLine(&s.u, no, s.base));
+    benchmark::DoNotOptimize(kGrid ? RemovePiecesOnBaseLine(u.get(), no, s.base)
+                                   : RemoveTestingEverySegment(*u, no, s.base));
+    state.PauseTiming();
+    u.reset();
+    state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
 }
+
+void BM_RealizeAndRemove(benchmark::State& state) { RealizeAndRemove<true>(state); }
 BENCHMARK(BM_RealizeAndRemove)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// The same with each piece tested on every segment.
-void BM_RealizeAndRemoveEverySegment(benchmark::State& state) {
-  Setup s(static_cast<int>(state.range(0)));
-  ULONG no = s.Line();
-  for (auto _ : state) {
-    DELM_SPCLN line(&s.u, no, UMBREL_NONE, nullptr);
-    line.Realize();
-    DELM_SUB group(&s.u, no, UMBREL_NONE, nullptr);
-    int removed = 0;
-    while (UMBRELOBJ* child = group.GetNextChild(0, 0)) {
-      auto* piece = static_cast<UMBRELELM*>(child);
-      LN ln;
-      if (piece->GetLn(0, ln)) {
-        for (int i = 1; i < s.base.GetNo(); ++i) {
-          if (IsSegmentOnSegment(ln, LN(s.base[i - 1], s.base[i]))) {
-            removed += piece->Remove();
-            break;
-          }
-        }
-      }
-      delete child;
-    }
-    benchmark::DoNotOptimize(removed);
-  }
-}
+void BM_RealizeAndRemoveEverySegment(benchmark::State& state) { RealizeAndRemove<false>(state); }
 BENCHMARK(BM_RealizeAndRemoveEverySegment)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
