@@ -194,9 +194,6 @@ TEST_F(Tormel, PolylinesAndClosedSpecialLinesGiveTheirNearestSegment) {
 
 TEST_F(Tormel, MenusWidthAndPitchAndTheEndOfTheCommand) {
   Start();
-  struct MenuState {
-    bool undo, draw;
-  };
   auto menus = [&] { return std::pair{MenuEnabled(kMenuUndo), MenuEnabled(kMenuDraw)}; };
   // The right-click menu: the two items first.
   std::vector<mfc::MenuItem> menu = s.ContextMenu();
@@ -208,6 +205,7 @@ TEST_F(Tormel, MenusWidthAndPitchAndTheEndOfTheCommand) {
   PickLine(PT(5, 5), PT(5, 5), PT(5, 5));
   EXPECT_EQ(menus(), (std::pair{true, false}));
   EXPECT_FALSE(s.Control(kDraw).enabled);
+  EXPECT_TRUE(PreviewPoints().empty());
   // Enter with one point makes nothing and clears it.
   EnterInBaseLine();
   EXPECT_TRUE(Made().empty());
