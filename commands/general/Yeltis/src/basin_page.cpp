@@ -3,7 +3,6 @@
 #include "basin/handlers.h"
 #include "basin/ids.h"
 #include "basin/settings.h"
-#include "command/next_focus.h"
 
 IMPLEMENT_DYNAMIC(CBasinPage, CGeneralPage)
 

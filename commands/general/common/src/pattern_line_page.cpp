@@ -6,7 +6,6 @@
 #include "Bormel/functions.h"
 #include "command/condition_sheet.h"
 #include "command/current_division.h"
-#include "command/next_focus.h"
 #include "command/prompt_text.h"
 #include "enclosure/base_line_page.h"
 #include "enclosure/handlers.h"
