@@ -111,7 +111,7 @@ int DELM_SPCLN::Realize() {
     if (!std::isfinite(length)) return 0;
 
     const std::vector<LN>& strokes = pattern.GetStrokes();
-    double repeats = length > 0.0 ? std::ceil(length / part.pitch) : 0.0;
+    double repeats = length > 0.0 && !strokes.empty() ? std::ceil(length / part.pitch) : 0.0;
     if (repeats * static_cast<double>(strokes.size()) > static_cast<double>(kMaxPieces)) return 0;
     double sx = part.pitch / (area.x2 - area.x1), sy = part.width / (area.y2 - area.y1);
     double side = (part.flags & 0xFF) == 1 ? 1.0 : -1.0;

@@ -207,6 +207,12 @@ TEST_F(SpclnRealize, RefusalsLeaveTheDrawingAsItWas) {
   ULONG plain = d.Line(PT(0, 0), PT(1, 0));
   DELM_SPCLN notSpecial(&d.u, plain, UMBREL_NONE, nullptr);
   EXPECT_EQ(notSpecial.Realize(), 0);
+  // A pattern without strokes realises into no pieces, however fine its
+  // pitch.
+  ULONG bare = Register("bare.spl", "SPLPTN 1\r\nAREA 0 0 1 1\r\n");
+  ULONG none = Line({PT(0, 0), PT(1e6, 0)}, bare, 1e-9, 1, 0, 1);
+  EXPECT_EQ(Realize(none), 1);
+  EXPECT_TRUE(d.Children(none).empty());
   // Just under the limit realises.
   ULONG most = Line({PT(0, 0), PT(333333, 0)}, fence_, 1, 1, 0, 1);
   EXPECT_EQ(Realize(most), 1);
