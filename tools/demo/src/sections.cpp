@@ -17,9 +17,12 @@ bool Ulvane(Section&);
 bool Jassik(Section&);
 bool Gorvane(Section&);
 bool Jusmer(Section&);
+bool Tormel(Section&);
 bool Yeltis(Section&);
 bool Zobren(Section&);
+bool Amrith(Section&);
 bool Belvos(Section&);
+bool Eskarn(Section&);
 bool Brennic(Section&);
 bool Colvane(Section&);
 bool Ferolt(Section&);
@@ -42,12 +45,12 @@ const std::vector<SectionRow>& Sections() {
       {"Jusmer", "slope-symbol command", Jusmer},
       // {"Quenra", "cross-section drawing command", Quenra},
       // {"Sevrin", "contour elevation label command", Sevrin},
-      // {"Tormel", "covering-band command", Tormel},
+      {"Tormel", "covering-band command", Tormel},
       {"Yeltis", "catch-basin command", Yeltis},
       {"Zobren", "spot-elevation command", Zobren},
-      // {"Amrith", "wall/fence/hedge command", Amrith},
+      {"Amrith", "wall/fence/hedge command", Amrith},
       {"Belvos", "arrow command", Belvos},
-      // {"Eskarn", "survey contour-auto command", Eskarn},
+      {"Eskarn", "survey contour-auto command", Eskarn},
       {"Brennic", "cross-section survey field book", Brennic},
       {"Colvane", "longitudinal-profile survey field book", Colvane},
       {"Ferolt", "control library of the index tool", Ferolt},
