@@ -553,10 +553,50 @@ Tavik_SetMakeTitle
 Tavik_GetMakeTitle
 Tavik_SetMakeTitleLng
 )"},
-    {"Wistrel", kLibrary, nullptr},
+    {"Wistrel", kLibrary, R"(
+_ZN7CNameDB10CompactTblER6CArrayI8CalsinfoS1_Eb
+_ZN7CNameDB10GetSekaCntEv
+_ZN7CNameDB10GetSekaIdxE7CString
+_ZN7CNameDB10GetSokCodeEtR7CString
+_ZN7CNameDB10_SetDefSvyEtb
+_ZN7CNameDB11GetCode1CntEv
+_ZN7CNameDB11GetCode2CntEt
+_ZN7CNameDB11GetSekaCodeEtR7CString
+_ZN7CNameDB12CopySvyArrayER6CArrayI11CalsinfoSvyS1_ES3_
+_ZN7CNameDB12GetCode1CodeEtR7CString
+_ZN7CNameDB12GetCode2CodeEttR7CString
+_ZN7CNameDB12GetSokStringEtR7CString
+_ZN7CNameDB13CopyInfoArrayER6CArrayI8CalsinfoS1_ES3_
+_ZN7CNameDB13GetSekaStringEtR7CString
+_ZN7CNameDB14GetCode1StringEtR7CString
+_ZN7CNameDB14GetCode2StringEttR7CString
+_ZN7CNameDB15_SetDefArrayTblE7CStringR6CArrayI8CalsinfoS2_E
+_ZN7CNameDB15_SetDefArrayTblE7CStringS0_R6CArrayI8CalsinfoS2_E
+_ZN7CNameDB15_SetDefArrayTblE7CStringS0_S0_R6CArrayI8CalsinfoS2_E
+_ZN7CNameDB15_SetDefArrayTblE7CStringS0_S0_S0_R6CArrayI8CalsinfoS2_E
+_ZN7CNameDB7GetCodeEttR7CString
+_ZN7CNameDB7GetCodeEtttR7CString
+_ZN7CNameDB7GetCodeEttttR7CStringS1_
+_ZN7CNameDB8GetCountEt
+_ZN7CNameDB8GetCountEtt
+_ZN7CNameDB8GetCountEttt
+_ZN7CNameDB8GetSeKbnEv
+_ZN7CNameDB8SetSeKbnEt
+_ZN7CNameDB9GetSokCntEv
+_ZN7CNameDB9GetSokIdxE7CString
+_ZN7CNameDB9GetStringEttR7CString
+_ZN7CNameDB9GetStringEtttR7CString
+_ZN7CNameDB9GetStringEttttR7CString
+_ZN7CNameDBC1Ev
+_ZN7CNameDBC2Ev
+_ZN7CNameDBD1Ev
+_ZN7CNameDBD2Ev
+)"},
     {"Cindrel", kLibrary, nullptr},
     {"Dormel", kLibrary, nullptr},
-    {"Fennik", kLibrary, nullptr},
+    {"Fennik", kLibrary, R"(
+_Z12HyoAtrSetDlgP6UMBRELP9HyoAtrDatiP4CWnd
+)"},
     {"Gastrel", kLibrary, R"(
 Get_PRoadBar
 Lay_RemakeDIB
@@ -592,7 +632,23 @@ CreateDoc_From_Page
 GetZumenUmbrelAttr
 )"},
     {"Hovrin", kLibrary, nullptr},
-    {"Ilmarn", kLibrary, nullptr},
+    {"Ilmarn", kLibrary, R"(
+_ZN11SvyDStrDraw12_BeginAppendEi2PTS0_S0_P6UMBRELP10CKDocument
+_ZN11SvyDStrDraw13AppendSvyDStrEi2PTS0_S0_P6UMBRELP10CKDocument
+_ZN11SvyDStrDraw13_DeleteSulvarER17KUmbrelSelectFuncP6UMBREL
+_ZN11SvyDStrDraw14_DeleteHikDataER17KUmbrelSelectFuncP6UMBRELP8DELM_SUB
+_ZN11SvyDStrDraw16_CreateUmbrelSubEP10CKDocumentP6UMBRELR4MTRX
+_ZN11SvyDStrDrawC1EP6UMBREL
+_ZN11SvyDStrDrawC1Ev
+_ZN11SvyDStrDrawC2EP6UMBREL
+_ZN11SvyDStrDrawC2Ev
+_ZN11SvyDStrDrawD0Ev
+_ZN11SvyDStrDrawD1Ev
+_ZN11SvyDStrDrawD2Ev
+_ZTI11SvyDStrDraw
+_ZTS11SvyDStrDraw
+_ZTV11SvyDStrDraw
+)"},
 };
 // clang-format on
 
