@@ -680,9 +680,10 @@ bool RuntimeSymbol(const std::string& name) {
 
 // The defined, visible symbols of an ELF file's dynamic symbol table; nullopt
 // when the file is not a 64-bit little-endian ELF file. A program (which has
-// no version script) also carries the standard library's unique template
-// statics (`std::` names bound STB_GNU_UNIQUE): they are the library's, not
-// the program's, and are left out.
+// no version script) also carries what it instantiated of the standard
+// library's templates (`std::` names bound weak or STB_GNU_UNIQUE, which
+// depend on the optimisation): they are the library's, not the program's,
+// and are left out.
 std::optional<std::set<std::string>> DynamicExports(const fs::path& file, bool program = false) {
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -719,8 +720,9 @@ std::optional<std::set<std::string>> DynamicExports(const fs::path& file, bool p
       if (vis != STV_DEFAULT && vis != STV_PROTECTED) continue;
       const char* name = bytes.data() + str.sh_offset + s.st_name;
       std::string n(name, strnlen(name, str.sh_size - s.st_name));
-      bool standard = n.rfind("_ZZNSt", 0) == 0 || n.rfind("_ZNSt", 0) == 0 || n.rfind("_ZGVZNSt", 0) == 0;
-      if (program && bind == STB_GNU_UNIQUE && standard) continue;
+      bool standard = n.rfind("_ZZNSt", 0) == 0 || n.rfind("_ZNSt", 0) == 0 || n.rfind("_ZNKSt", 0) == 0 ||
+                      n.rfind("_ZGVZNSt", 0) == 0;
+      if (program && (bind == STB_GNU_UNIQUE || bind == STB_WEAK) && standard) continue;
       if (!RuntimeSymbol(n)) out.insert(n);
     }
     return out;
