@@ -1,6 +1,8 @@
 // The host frame's application and main window.
 #pragma once
 
+#include <map>
+
 #include "mfc/app.h"
 #include "mfc/document.h"
 #include "win/export.h"
@@ -8,6 +10,8 @@
 
 class CKDocument;
 class CKDocView;
+class CmdMsgBox;
+class KorvaSysData;
 
 // The main frame window: the parent of every condition sheet.
 class PLATFORM_API CKFrameWnd : public CFrameWnd {
@@ -29,7 +33,21 @@ class PLATFORM_API CKApp : public CWinApp {
   // Shows or hides the cursor's tool bar (recorded).
   void EnableGcsrBar(int enable);
 
+  // The part systems (Pendrel/partsys.h): the current one's number and the
+  // system data of each (NULL for a number without; the host's objects).
+  int GetPartSysNo() const { return m_nPartSysNo; }
+  KorvaSysData* GetPartSysData(int no) const;
+  // The command message box, or NULL when the application has none.
+  CmdMsgBox* GetCmdMsgBox() const { return m_pCmdMsgBox; }
+  // Host: the part systems and the command message box.
+  void SetPartSysNo(int no) { m_nPartSysNo = no; }
+  void SetPartSysData(int no, KorvaSysData* data);
+  void SetCmdMsgBox(CmdMsgBox* box) { m_pCmdMsgBox = box; }
+
  private:
+  int m_nPartSysNo = 0;
+  std::map<int, KorvaSysData*> m_partSystems;
+  CmdMsgBox* m_pCmdMsgBox = nullptr;
   CKFrameWnd* m_pMainFrame = nullptr;
   CKDocView* m_pActiveView = nullptr;
 };
