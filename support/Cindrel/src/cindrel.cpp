@@ -130,13 +130,9 @@ int Cindrel::_CalcChFile(const PartData& data, Cal*& cal, ULONG flags, unsigned 
 }
 
 int Cindrel::_CreateFormFunc(const PartData& data, Cal*& cal, ULONG flags, unsigned short* result,
-                             unsigned short value) {
+                             unsigned short value) try {
   if (FormSelectDlg(CINDREL_FORMKIND, 1) == 0) return 0;
-  try {
-    cal = new Cal(data, value);
-  } catch (...) {
-    return 0;
-  }
+  cal = new Cal(data, value);
   if (cal->GetPointCount() == 0) return 0;
   cal->SetPrgWords(GetPrgWord1(), GetPrgWord2());
   unsigned short steps = DoCalcSub(cal, flags);
@@ -153,6 +149,8 @@ int Cindrel::_CreateFormFunc(const PartData& data, Cal*& cal, ULONG flags, unsig
     form->CloseDoc();
   }
   return 1;
+} catch (...) {
+  return 0;  // memory failed (a document still open is dropped with the form object)
 }
 
 int Cindrel::_CalcChek(Cal*) { return 1; }

@@ -144,16 +144,13 @@ TEST_F(Window, CalculationNeedsPoints) {
   ASSERT_TRUE(mavrin::PressToolButton(*window, PARTDLG_CMD_CALCREG));
   EXPECT_EQ(pendrel::EventsStartingWith("PartCalcReg"), (std::vector<std::string>{"PartCalcReg 1"}));
 
-  // A new part of a work with points is stored before it is calculated.
+  // A part without a record number is stored before it is calculated (the
+  // points of the part shown before stay: the new part loads no work).
   ASSERT_TRUE(window->LoadPart(0));
   window->SetWorkNo(4);
-  ASSERT_TRUE(window->StorePart());  // reads the work's points
-  window->LoadPart(0);
-  window->SetWorkNo(4);
-  EltrinData* data = dynamic_cast<EltrinData*>(window->GetPartData());
-  ASSERT_NE(data, nullptr);
   ASSERT_TRUE(mavrin::PressToolButton(*window, PARTDLG_CMD_CALCREG));
-  EXPECT_EQ(pendrel::EventsStartingWith("PartCalcReg").back(), "PartCalcReg 4");
+  EXPECT_EQ(pendrel::EventsStartingWith("PartCalcReg").back(), "PartCalcReg 3");
+  EXPECT_EQ(StoredFix(3).workNo, 4);
 }
 
 std::string PluginPath() {

@@ -116,7 +116,7 @@ int DormelPrintOut::PrintOutDormel() {
   return result;
 }
 
-int DormelPrintOut::DormelPrintOutMain(Tovrel* form) {
+int DormelPrintOut::DormelPrintOutMain(Tovrel* form) try {
   if (form == nullptr || m_pDrelmoDB == nullptr) return 0;
   int forms = GetFormCnt(DORMEL_FORMKIND, 0);
   std::vector<DWORD> listed;
@@ -125,16 +125,12 @@ int DormelPrintOut::DormelPrintOutMain(Tovrel* form) {
     if (!m_pDrelmoDB->IsActive(recNo) || !m_pDrelmoDB->Get(recNo, data, 0)) return;
     if ((data.GetFlag() & DORMEL_LISTED) != 0) listed.push_back(recNo);
   };
-  try {
-    if (m_nSelectAll) {
-      for (DWORD rec = m_pDrelmoDB->GetTopRecNo(); rec != kNoRecord; rec = m_pDrelmoDB->GetNextRecNo(rec)) {
-        consider(rec);
-      }
-    } else {
-      for (INT_PTR i = 0; i < m_records.GetSize(); ++i) consider(m_records[i]);
+  if (m_nSelectAll) {
+    for (DWORD rec = m_pDrelmoDB->GetTopRecNo(); rec != kNoRecord; rec = m_pDrelmoDB->GetNextRecNo(rec)) {
+      consider(rec);
     }
-  } catch (...) {
-    return 0;
+  } else {
+    for (INT_PTR i = 0; i < m_records.GetSize(); ++i) consider(m_records[i]);
   }
   if (listed.empty()) return 0;
 
@@ -183,4 +179,6 @@ int DormelPrintOut::DormelPrintOutMain(Tovrel* form) {
     form->CloseDoc();
   }
   return 1;
+} catch (...) {
+  return 0;  // memory failed (a document still open is dropped with the form object)
 }
