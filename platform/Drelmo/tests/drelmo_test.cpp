@@ -24,15 +24,15 @@ TEST(Drelmo, ObservationRecordsGoThroughTheDatabase) {
   EXPECT_EQ(back.GetCnt(), 3);
   SVY00106_KEISOKU_FIX f{};
   ASSERT_EQ(back.GetFix(f), 1);
-  EXPECT_EQ(f.backNo, 4);
-  EXPECT_EQ(f.value26, 1.5);
+  EXPECT_EQ(LONG{f.backNo}, 4);  // copies: the fields are unaligned
+  EXPECT_EQ(double{f.value26}, 1.5);
   SVY00106_KEISOKU_REP r{};
   ASSERT_EQ(back.GetRep(2, r), 1);
-  EXPECT_EQ(r.targetNo, 12);
-  EXPECT_EQ(r.values[0], 6.0);
+  EXPECT_EQ(LONG{r.targetNo}, 12);
+  EXPECT_EQ(double{r.values[0]}, 6.0);
   r.targetNo = -5;
   EXPECT_EQ(back.GetRep(3, r), 0);
-  EXPECT_EQ(r.targetNo, -5) << "unchanged";
+  EXPECT_EQ(LONG{r.targetNo}, -5) << "unchanged";
 
   DrelmoData empty;
   EXPECT_EQ(empty.GetFix(f), 0) << "a fixed part never set";

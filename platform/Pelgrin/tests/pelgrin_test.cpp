@@ -28,7 +28,7 @@ TEST(Pelgrin, RoundsByTheConditionsItWasGiven) {
   ShboCalJkn jkn{};
   jkn.kind = 1;
   ASSERT_EQ(book.GetCalJkn(jkn), 0);
-  EXPECT_EQ(jkn.dstRound, SVY_ROUND_DOWN);
+  EXPECT_EQ(WORD{jkn.dstRound}, SVY_ROUND_DOWN);  // a copy: the field is unaligned
   ASSERT_TRUE(pelgrin::LastPreset().has_value());
   EXPECT_EQ(pelgrin::LastPreset()->kind, 1);
   EXPECT_DOUBLE_EQ(book.RndDst(12.34567, &d), 12.345);
