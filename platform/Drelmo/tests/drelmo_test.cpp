@@ -38,7 +38,7 @@ TEST(Drelmo, ObservationRecordsGoThroughTheDatabase) {
   EXPECT_EQ(empty.GetFix(f), 0) << "a fixed part never set";
   EXPECT_EQ(empty.GetCnt(), 0);
 
-  CYelmor points;
+  CYelmor points(0);
   Yatyo_Nt book(&db, &points);
   EXPECT_EQ(book.GetDrelmoDB(), &db);
   EXPECT_EQ(book.GetYelmor(), &points);

@@ -80,6 +80,15 @@ void Session::OpenDrawing(std::unique_ptr<UMBREL> drawing) {
   if (drawing) document_->SetUMBREL(std::move(drawing));
 }
 
+bool Session::OpenDocument(std::unique_ptr<CKDocument> document) {
+  if (document == nullptr || cursor_ != nullptr) return false;
+  document_->RemoveView(view_.get());
+  document_ = std::move(document);
+  document_->AddView(view_.get());
+  updates_ = document_->UpdateAllViewsCount();
+  return true;
+}
+
 ULONG Session::AddToDivision(UMBRELELM& elm) {
   UMBREL* drawing = Drawing();
   UMBRELROOT root(drawing);
@@ -288,6 +297,17 @@ void Session::AfterAction() {
 
 bool Session::Click(int id) {
   return OnControl(id, [](HWND h) { return mfc::UserClick(h); });
+}
+
+bool Session::ClickAt(int id, int x, int y) {
+  return OnControl(id, [x, y](HWND h) { return mfc::UserClickAt(h, POINT{x, y}); });
+}
+
+bool Session::Paint(int id) {
+  return OnControl(id, [](HWND h) {
+    mfc::Paint(h);
+    return true;
+  });
 }
 
 bool Session::Type(int id, std::string_view text) {

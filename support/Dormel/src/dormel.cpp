@@ -141,7 +141,7 @@ int DormelPrintOut::DormelPrintOutMain(Tovrel* form) try {
 
   // A point as the list names it; "" for one the field book lacks.
   auto PointName = [this](LONG pointNo, CString& out) {
-    if (m_pYelmor == nullptr || !m_pYelmor->GetReportNoName(3, pointNo, out)) out = "";
+    if (m_pYelmor == nullptr || !m_pYelmor->GetReportNoName(3, static_cast<ULONG>(pointNo), out)) out = "";
   };
   CString name, station, back, target;
   for (int i = 0; i < forms; ++i) {

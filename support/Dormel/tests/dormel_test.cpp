@@ -38,11 +38,17 @@ class FieldBookList : public ::testing::Test {
     kovrel::SetKorvaPath(KORVAPATH_BINDER, folder.c_str());
     app.SetPartSysNo(1);
     app.SetPartSysData(1, &system);
-    for (LONG no = 1; no <= 20; ++no) {
-      yelmor::SetPoint(points, no, ("T" + std::to_string(no)).c_str(), ("点" + std::to_string(no)).c_str());
+    ULONG pointDB = yelmor::NewDatabase();
+    for (ULONG no = 1; no <= 20; ++no) {
+      SvyZaRec rec;
+      rec.no = no;
+      std::string name = "点" + std::to_string(no);
+      std::memcpy(rec.name, name.data(), name.size());
+      yelmor::PutRec(pointDB, rec);
     }
+    points = std::make_unique<CYelmor>(pointDB);
     db = std::make_unique<CDrelmoDB>(&handle);
-    book = std::make_unique<Yatyo_Nt>(db.get(), &points);
+    book = std::make_unique<Yatyo_Nt>(db.get(), points.get());
   }
   void TearDown() override {
     umvar::SetFormFolder("");
@@ -51,6 +57,7 @@ class FieldBookList : public ::testing::Test {
     falvor::Reset();
     tovrel::Reset();
     pelgrin::ResetCalJkn();
+    yelmor::ResetDatabases();
   }
 
   void AddForm(const std::string& name, int rows) {
@@ -98,7 +105,7 @@ class FieldBookList : public ::testing::Test {
   int handle = 0;
   CKApp app;
   KorvaSysData system{&handle};
-  CYelmor points;
+  std::unique_ptr<CYelmor> points;
   std::unique_ptr<CDrelmoDB> db;
   std::unique_ptr<Yatyo_Nt> book;
   std::string folder;
@@ -121,11 +128,11 @@ TEST_F(FieldBookList, ListedRecordsOnAPageOf25AndOnPagesOf2) {
   EXPECT_EQ(d.fields.at(31), "6点") << "the record without 0x2000 neither prints nor counts";
   ASSERT_EQ(d.rows.size(), 6u);
   EXPECT_EQ(NamedRows(d), (std::vector<int>{0, 3}));
-  EXPECT_EQ(d.rows[0].fields.at(6), "T1 点1");
-  EXPECT_EQ(d.rows[0].fields.at(7), "T2 点2");
-  EXPECT_EQ(d.rows[2].fields.at(8), "T5 点5");
-  EXPECT_EQ(d.rows[3].fields.at(6), "T10 点10");
-  EXPECT_EQ(d.rows[5].fields.at(8), "T14 点14");
+  EXPECT_EQ(d.rows[0].fields.at(6), "1 点1");
+  EXPECT_EQ(d.rows[0].fields.at(7), "2 点2");
+  EXPECT_EQ(d.rows[2].fields.at(8), "5 点5");
+  EXPECT_EQ(d.rows[3].fields.at(6), "10 点10");
+  EXPECT_EQ(d.rows[5].fields.at(8), "14 点14");
 
   tovrel::Reset();
   std::filesystem::remove(folder + "/147/a.frm");
@@ -184,7 +191,7 @@ TEST_F(FieldBookList, GivenRecordsInTheirOrderAndUnreadableOnesPassedOver) {
   }
   tovrel::Document d = tovrel::Documents().at(0);
   ASSERT_EQ(d.rows.size(), 3u);
-  EXPECT_EQ(d.rows[0].fields.at(6), "T10 点10");
+  EXPECT_EQ(d.rows[0].fields.at(6), "10 点10");
   EXPECT_EQ(d.fields.at(31), "3点");
 
   falvor::SetRecordActive(&handle, DRELMO_PARTTYPE, r1, true);
@@ -193,7 +200,7 @@ TEST_F(FieldBookList, GivenRecordsInTheirOrderAndUnreadableOnesPassedOver) {
   ASSERT_EQ(PrintAll(), 1);
   d = tovrel::Documents().at(0);
   ASSERT_EQ(d.rows.size(), 3u);
-  EXPECT_EQ(d.rows[0].fields.at(6), "T10 点10");
+  EXPECT_EQ(d.rows[0].fields.at(6), "10 点10");
   EXPECT_EQ(d.fields.at(31), "3点") << "the total counts the rows printed";
 
   tovrel::Reset();
@@ -239,7 +246,7 @@ TEST_F(FieldBookList, ValuesAreRoundedByTheFieldBooksConditions) {
   pelgrin::SetCalJkn(jkn);
   ASSERT_EQ(PrintAll(), 1);
   const std::map<int, std::string> expected = {
-      {6, "T1 点1"},     {7, "T2 点2"},     {8, "T3 点3"},  {9, "123.4530"}, {10, "12.346"},
+      {6, "1 点1"},     {7, "2 点2"},     {8, "3 点3"},  {9, "123.4530"}, {10, "12.346"},
       {11, "45.3031"},   {12, "1.23"},      {13, "1.50"},   {14, "90.0000"}, {15, "0.123457"},
       {16, "5.001"},     {17, "-5.001"},    {18, "11.0000"}, {19, "2.99"},   {20, "0.50"}};
   EXPECT_EQ(tovrel::Documents().at(0).rows.at(0).fields, expected);

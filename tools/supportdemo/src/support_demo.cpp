@@ -99,10 +99,15 @@ int main(int argc, char** argv) {
   tovrel::Reset();
   tovrel::SetOutputFolder((out / "list").string());
   CDrelmoDB observations(&handle);
-  CYelmor points;
-  for (LONG no = 1; no <= 30; ++no) {
-    yelmor::SetPoint(points, no, ("T" + std::to_string(no)).c_str(), ("点" + std::to_string(no)).c_str());
+  ULONG pointDB = yelmor::NewDatabase();
+  for (ULONG no = 1; no <= 30; ++no) {
+    SvyZaRec rec;
+    rec.no = no;
+    std::string name = "点" + std::to_string(no);
+    std::memcpy(rec.name, name.data(), name.size());
+    yelmor::PutRec(pointDB, rec);
   }
+  CYelmor points(pointDB);
   for (LONG station = 1; station <= 4; ++station) {
     DrelmoData rec;
     rec.SetFlag(DORMEL_LISTED);

@@ -98,6 +98,11 @@ class PLATFORM_API Session {
   CKFrameWnd& MainWindow() { return *frame_; }
   // Opens a drawing in place of the current one (the document takes it).
   void OpenDrawing(std::unique_ptr<UMBREL> drawing);
+  // Makes `document` the frame's document in place of the current one (a
+  // survey program's document, with its own class, sub-data and drawing):
+  // the view shows it and commands run on it. False, and nothing changed,
+  // while a command runs or for NULL.
+  bool OpenDocument(std::unique_ptr<CKDocument> document);
   void SetViewMatrix(const MTRX& pageToView) { view_->SetMtrx(pageToView); }
   // Elements added to the current division (page coordinates = division
   // coordinates for a division without a matrix); their numbers, -1 when
@@ -166,6 +171,13 @@ class PLATFORM_API Session {
   // The user. Control ids are the client form's; a false result means the
   // control is not there, or cannot take the action (disabled, hidden).
   bool Click(int id);
+  // A click at (x, y) of the control's client area: the mouse cursor there,
+  // the button down and up (mfc::UserClickAt); an owner-drawn button is
+  // drawn pressed and released.
+  bool ClickAt(int id, int x, int y);
+  // The control painted now, as the frame paints what was invalidated
+  // (mfc::Paint); false when it is not there.
+  bool Paint(int id);
   // Clicks the edit, selects its text and types `text` over it (an empty
   // text deletes it).
   bool Type(int id, std::string_view text);
