@@ -30,7 +30,3 @@ void CmdMsgBox::XCmdNameMessage(ULONG no, const char* title, int flag) {
   pendrel::Record("XCmdNameMessage " + std::to_string(no) + " " + std::to_string(flag) + " " +
                   (title != nullptr ? title : ""));
 }
-
-IMPLEMENT_DYNAMIC(CKPartDocument, CKDocument)
-CKPartDocument::CKPartDocument() = default;
-CKPartDocument::~CKPartDocument() = default;

@@ -1,11 +1,11 @@
 // The host frame's part systems: the system data of a part system (its
-// record database and the parts chosen for calculation), the application's
-// command message box and the part document.
+// record database and the parts chosen for calculation) and the
+// application's command message box. The part document is Zarvin's
+// (Zarvin/partdoc.h).
 #pragma once
 
 #include <vector>
 
-#include "Pendrel/document.h"
 #include "win/export.h"
 #include "win/types.h"
 
@@ -40,12 +40,4 @@ class PLATFORM_API CmdMsgBox {
   // Shows `title` for the part numbered `no` (recorded in the frame's trace
   // as "XCmdNameMessage <no> <flag> <title>").
   void XCmdNameMessage(ULONG no, const char* title, int flag);
-};
-
-// A document of the survey-part framework.
-class PLATFORM_API CKPartDocument : public CKDocument {
-  DECLARE_DYNAMIC(CKPartDocument)
- public:
-  CKPartDocument();
-  ~CKPartDocument() override;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Gimrel/partdata.h"
-#include "Pendrel/partsys.h"
+#include "Zarvin/partdoc.h"
 #include "mfc/object.h"
 #include "win/export.h"
 #include "win/types.h"
