@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -45,20 +46,6 @@ const CalsinfoArray& Code2Table(WORD selector, const CalsinfoArray& code2, const
   return selector == 0 || selector == 1 ? code2 : code3;
 }
 
-// The code of a first- or second-level entry loses every '*' and blank
-// (0x20), that of a third-level entry and its text only the blanks. Neither
-// byte is ever the trail byte of a character.
-CString WithoutStarsAndBlanks(CString text) {
-  text.Remove('*');
-  text.Remove(' ');
-  return text;
-}
-
-CString WithoutBlanks(CString text) {
-  text.Remove(' ');
-  return text;
-}
-
 // Drops entries without code and repeated keys; the first of each key
 // stays. Keys are compared as cp932::CompareNoCase does, through their
 // upper-case form. On failure (memory) the table is as it was.
@@ -80,40 +67,68 @@ void Compact(CalsinfoArray& table, bool byCode) {
   table.SetSize(kept);
 }
 
+// `text` without the bytes of `drop` into `out`. The bytes dropped ('*' and
+// the blank 0x20) are never the trail byte of a character.
+void CopyWithout(const CString& text, std::string_view drop, std::string& out) {
+  out.clear();
+  for (char c : text.View()) {
+    if (drop.find(c) == std::string_view::npos) out.push_back(c);
+  }
+}
+
+// Texts compare without case; equal texts have equal lengths, since only
+// one-byte letters change.
+bool Matches(const CString& text, const CString& key) {
+  return text.GetLength() == key.GetLength() && (text.View() == key.View() || SameText(text, key));
+}
+
+// Rows are large and their keys lie apart: the keys of the row this far
+// ahead are fetched while one is compared (Wistrel_bench).
+constexpr INT_PTR kReadAhead = 16;
+
 // The filtered list of one to four keys (see CNameDB::_SetDefArrayTbl) into
-// `out`, compacted by code. On failure `out` is empty.
-void FilterRows(const CalsinfoSvyArray& rows, const CString* keys, int count, CalsinfoArray& out) {
+// `out`, compacted by code as it is built: an entry is made only for the
+// first row of each code, which gives what compacting the whole list would.
+// With a `limit` above 0 the list stops after that many entries (a lookup
+// of entry i needs no more than i + 1).
+// The codes of the first and second levels lose every '*' and blank, those
+// of the third level and their texts only the blanks. On failure `out` is
+// empty.
+void FilterRows(const CalsinfoSvyArray& rows, const CString* keys, int count, CalsinfoArray& out,
+                INT_PTR limit = -1) {
   out.RemoveAll();
   try {
-    for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+    std::unordered_set<std::string> seen;
+    std::string code;
+    for (INT_PTR i = 0; i < rows.GetSize() && out.GetSize() != limit; ++i) {
       const CalsinfoSvy& r = rows[i];
-      if (!SameText(r.t2, keys[0])) continue;
-      if (count >= 2 && !SameText(r.t4, keys[1])) continue;
-      if (count >= 3 && !SameText(r.t5, keys[2])) continue;
-      if (count >= 4 && !SameText(r.t6, keys[3])) continue;
+      if (i + kReadAhead < rows.GetSize()) {
+        const CalsinfoSvy& ahead = rows[i + kReadAhead];
+        __builtin_prefetch(&ahead.t2);
+        __builtin_prefetch(&ahead.t4);
+        __builtin_prefetch(&ahead.t6);
+      }
+      if (!Matches(r.t2, keys[0])) continue;
+      if (count >= 2 && !Matches(r.t4, keys[1])) continue;
+      if (count >= 3 && !Matches(r.t5, keys[2])) continue;
+      if (count >= 4 && !Matches(r.t6, keys[3])) continue;
+      if (count == 1) {
+        code.assign(r.t4.View());
+      } else if (count < 4) {
+        CopyWithout(r.t7, "* ", code);
+      } else {
+        CopyWithout(r.t9, " ", code);
+      }
+      if (code.empty() || !seen.insert(cp932::ToUpper(code)).second) continue;
       Calsinfo e;
-      switch (count) {
-        case 1:
-          e.name = r.t3;
-          e.code = r.t4;
-          break;
-        case 2:
-          e.name = r.t5;
-          e.code = WithoutStarsAndBlanks(r.t7);
-          break;
-        case 3:
-          e.name = r.t6;
-          e.code = WithoutStarsAndBlanks(r.t7);
-          break;
-        default:
-          e.name = r.t8;
-          e.code = WithoutBlanks(r.t9);
-          e.text3 = WithoutBlanks(r.t10);
-          break;
+      e.name = count == 1 ? r.t3 : count == 2 ? r.t5 : count == 3 ? r.t6 : r.t8;
+      e.code = CString(std::string_view(code));
+      if (count == 4) {
+        CopyWithout(r.t10, " ", code);
+        e.text3 = CString(std::string_view(code));
       }
       out.Add(e);
     }
-    Compact(out, true);
   } catch (...) {
     out.RemoveAll();
   }
@@ -121,21 +136,22 @@ void FilterRows(const CalsinfoSvyArray& rows, const CString* keys, int count, Ca
 
 // The list of level `depth` (1 to 3) of `kind` under the current category
 // `category`, below first-level entry `first` and second-level entry
-// `second`, into `out`: false when the kind or the category does not exist
-// or a list on the way does not.
+// `second`, into `out`, at most `limit` entries of it when `limit` is above
+// 0: false when the kind or the category does not exist or a list on the way
+// does not.
 bool LevelList(const CalsinfoArray& kinds, const CalsinfoArray& categories, const CalsinfoSvyArray& rows, WORD kind,
-               WORD category, int depth, WORD first, WORD second, CalsinfoArray& out) {
+               WORD category, int depth, WORD first, WORD second, INT_PTR limit, CalsinfoArray& out) {
   if (kind >= kinds.GetSize() || category >= categories.GetSize()) return false;
   CString keys[4] = {kinds[kind].code, categories[category].code};
-  FilterRows(rows, keys, 2, out);
+  FilterRows(rows, keys, 2, out, depth == 1 ? limit : first + 1);
   if (depth == 1) return true;
   if (first >= out.GetSize()) return false;
   keys[2] = out[first].name;
-  FilterRows(rows, keys, 3, out);
+  FilterRows(rows, keys, 3, out, depth == 2 ? limit : second + 1);
   if (depth == 2) return true;
   if (second >= out.GetSize()) return false;
   keys[3] = out[second].name;
-  FilterRows(rows, keys, 4, out);
+  FilterRows(rows, keys, 4, out, limit);
   return true;
 }
 
@@ -262,7 +278,7 @@ WORD CNameDB::GetCount(WORD kind) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, -1, list)) return 0;
     return Count16(list.GetSize());
   } catch (...) {
     return 0;
@@ -273,7 +289,7 @@ int CNameDB::GetString(WORD kind, WORD index, CString& name) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::name, name);
   } catch (...) {
     return 0;
@@ -284,7 +300,7 @@ int CNameDB::GetCode(WORD kind, WORD index, CString& code) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::code, code);
   } catch (...) {
     return 0;
@@ -295,7 +311,7 @@ WORD CNameDB::GetCount(WORD kind, WORD first) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, -1, list)) return 0;
     return Count16(list.GetSize());
   } catch (...) {
     return 0;
@@ -306,7 +322,7 @@ int CNameDB::GetString(WORD kind, WORD first, WORD index, CString& name) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::name, name);
   } catch (...) {
     return 0;
@@ -317,7 +333,7 @@ int CNameDB::GetCode(WORD kind, WORD first, WORD index, CString& code) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::code, code);
   } catch (...) {
     return 0;
@@ -328,7 +344,7 @@ WORD CNameDB::GetCount(WORD kind, WORD first, WORD second) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, -1, list)) return 0;
     return Count16(list.GetSize());
   } catch (...) {
     return 0;
@@ -339,7 +355,7 @@ int CNameDB::GetString(WORD kind, WORD first, WORD second, WORD index, CString& 
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::name, name);
   } catch (...) {
     return 0;
@@ -350,7 +366,7 @@ int CNameDB::GetCode(WORD kind, WORD first, WORD second, WORD index, CString& co
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, list) ||
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, index + 1, list) ||
         index >= list.GetSize()) {
       return 0;
     }
