@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "Umbrel/testing.h"
@@ -36,6 +37,12 @@ UMBREL::UMBREL() : store_(std::make_unique<UmbrelStore>()) {
 UMBREL::~UMBREL() = default;
 
 UmbrelAttr* UMBREL::Attr() { return &store_->attr; }
+
+int UMBREL::GetFontStyle(int font) {
+  const UmbrelAttr& attr = store_->attr;
+  if (font < 0 || font >= attr.fontNum || font >= static_cast<int>(std::size(attr.font))) return 0;
+  return attr.font[font].flag;
+}
 
 int UMBREL::OpenJournal() {
   if (open_) return 0;

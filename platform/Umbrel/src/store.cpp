@@ -552,6 +552,9 @@ void WriteBody(Writer& w, const ElmBody& b) {
   w.F64(x->str.angle);
   w.U32(x->str.font);
   w.Text(x->str.text);
+  w.F64(x->str.ratio);
+  w.F64(x->str.spacing);
+  w.F64(x->str.slant);
 }
 
 }  // namespace

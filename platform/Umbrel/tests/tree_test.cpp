@@ -246,15 +246,34 @@ TEST(UmbrelTree, ShapesByKind) {
   s.org = PT(1, 1);
   s.text = "標高";
   s.flags = 5;
+  s.ratio = 0.8;
+  s.spacing = 0.25;
+  s.slant = 20.0;
   ASSERT_TRUE(text.SetGStr(0, s));
-  MTRX shift(1, 0, 0, 1, 10, 20);
-  text *= shift;
+  MTRX scale(2, 0, 0, 2, 10, 20);
+  text *= scale;
   auto textBack = d.Open(d.Put(text));
   UMBRELSTR got;
   ASSERT_TRUE(textBack->GetGStr(0, got));
   EXPECT_EQ(got.text, s.text);
-  EXPECT_EQ(got.org, PT(11, 21));
+  EXPECT_EQ(got.org, PT(12, 22));
+  EXPECT_EQ(got.height, 20.0);
   EXPECT_EQ(got.flags, 5);
+  EXPECT_EQ(got.ratio, 0.8);
+  EXPECT_EQ(got.spacing, 0.25);
+  EXPECT_EQ(got.slant, 20.0);
+}
+
+TEST(UmbrelTree, FontStylesAreTheFontTablesFlags) {
+  Drawing d;
+  d.u.Attr()->font[1].flag = 0x12;
+  EXPECT_EQ(d.u.GetFontStyle(0), 0);
+  EXPECT_EQ(d.u.GetFontStyle(1), 0x12);
+  d.u.Attr()->font[2].flag = 0x7;  // not a font of the table (fontNum 2)
+  EXPECT_EQ(d.u.GetFontStyle(2), 0);
+  EXPECT_EQ(d.u.GetFontStyle(-1), 0);
+  d.u.Attr()->fontNum = 999;  // a count past the table reads only the table
+  EXPECT_EQ(d.u.GetFontStyle(64), 0);
 }
 
 TEST(UmbrelTree, AttributesAndFlags) {

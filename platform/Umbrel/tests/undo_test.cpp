@@ -70,4 +70,14 @@ TEST(UmbrelUndo, SerializeTellsStatesApart) {
   line->Flush();
   EXPECT_NE(d.Bytes(), e.Bytes());
   EXPECT_EQ(d.u.Serialize(nullptr), 0);
+  // Every field of a text record is part of the state.
+  Drawing f, g;
+  for (Drawing* x : {&f, &g}) {
+    DELM_STR text(&x->u, UMBREL_NONE, UMBREL_NONE, nullptr);
+    UMBRELSTR s;
+    s.slant = x == &f ? 0.0 : 20.0;
+    text.SetGStr(0, s);
+    x->Put(text);
+  }
+  EXPECT_NE(f.Bytes(), g.Bytes());
 }

@@ -18,6 +18,11 @@ using ScreenEditFn = int (*)(KCmdData*);
 using HelpNumFn = int (*)();
 using HelpContextFn = TKorvaHelpContext& (*)(int, TKorvaHelpContext&);
 
+std::string BuildDir() {
+  const char* dir = std::getenv("SUITE_BUILD_DIR");
+  return dir != nullptr ? dir : ".";
+}
+
 // The condition INI inside the session's own folder; none without a folder.
 std::string IniIn(const std::string& folder) { return folder.empty() ? std::string() : folder + "/Jkn.ini"; }
 
@@ -46,6 +51,7 @@ Session::Session()
   bormel::ResetReportedErrors();
   pendrel::RefuseSetMode(0);
   bormel::SetJknIniFileName(ini_.c_str());
+  nurvel::SetTemplateFolder(BuildDir() + "/templates");
   frame_->CreateFrame("Korva");
   view_->CreateEx(0, "KorvaView", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 1000, 700}, frame_.get(), 1);
   document_->AddView(view_.get());
@@ -147,10 +153,9 @@ void Session::SetCommand(const char* proName, int subCommand) {
 
 void Session::SetCommandName(int id, const char* proName) { names_.emplace_back(id, proName != nullptr ? proName : ""); }
 
-std::string Session::PluginPath(const std::string& name) {
-  const char* dir = std::getenv("SUITE_BUILD_DIR");
-  return std::string(dir != nullptr ? dir : ".") + "/lib/lib" + name + ".so";
-}
+std::string Session::PluginPath(const std::string& name) { return BuildDir() + "/lib/lib" + name + ".so"; }
+
+void Session::SetTemplateFolder(const std::string& folder) { nurvel::SetTemplateFolder(folder); }
 
 bool Session::LoadPlugin(const std::string& path) {
   UnloadPlugin();
@@ -292,6 +297,51 @@ void Session::PressKey(UINT virtualKey, bool shift) {
   BeginAction();
   mfc::UserKey(virtualKey, shift);
   AfterAction();
+}
+
+bool Session::TypeText(std::string_view text) {
+  BeginAction();
+  bool typed = mfc::UserChars(text);
+  AfterAction();
+  return typed;
+}
+
+void Session::PressEnterInView() {
+  CKCadForm* form = ClientForm();
+  if (form == nullptr) return;
+  BeginAction();
+  ::SendMessageA(form->m_hWnd, KMSG_VIEWRETURNKEY, 0, 0);
+  AfterAction();
+}
+
+CLumrelGridCtrl* Session::Grid(int id) {
+  CKCadForm* form = ClientForm();
+  CWnd* w = form != nullptr ? CWnd::FromHandlePermanent(::GetDlgItem(form->m_hWnd, id)) : nullptr;
+  return w != nullptr && w->IsKindOf(RUNTIME_CLASS(CNurvel)) ? static_cast<CNurvel*>(w)->GetGridCtrl() : nullptr;
+}
+
+bool Session::ClickCell(int id, int row, int col) {
+  CLumrelGridCtrl* grid = Grid(id);
+  if (grid == nullptr) return false;
+  BeginAction();
+  bool clicked = lumrel::UserClickCell(*grid, row, col);
+  AfterAction();
+  return clicked;
+}
+
+std::string Session::CellText(int id, int row, int col) {
+  CLumrelGridCtrl* grid = Grid(id);
+  return grid != nullptr ? std::string(grid->GetCellText(row, col)) : std::string();
+}
+
+LUMREL_CELL Session::CurrentCell(int id) {
+  CLumrelGridCtrl* grid = Grid(id);
+  return grid != nullptr ? grid->GetCurCell() : LUMREL_CELL();
+}
+
+bool Session::GridHasFocus(int id) {
+  CLumrelGridCtrl* grid = Grid(id);
+  return grid != nullptr && grid->GetAnyFocus();
 }
 
 void Session::PressEnter() { PressKey(VK_RETURN); }

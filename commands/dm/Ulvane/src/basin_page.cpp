@@ -1,5 +1,6 @@
 #include "basin_page.h"
 
+#include "command/form_moves.h"
 #include "command/prompt_text.h"
 #include "ulvane_ids.h"
 
@@ -15,14 +16,6 @@ DmPageSetup BasinPageSetup() {
   setup.kubunMenu = ulvane::kKubunMenu;
   setup.focusAfterCodeList = basin::kPlaceX;
   return setup;
-}
-
-void GoOn(CKCadForm& page, const BORMEL_EDITCHANGE& r, int next, int previous) {
-  if (r.ShouldGotoNextCtrl()) {
-    page.SetActiveCtrl(next);
-  } else if (r.ShouldGotoPrevCtrl()) {
-    page.SetActiveCtrl(previous);
-  }
 }
 
 }  // namespace
@@ -121,10 +114,10 @@ void CDmBasinPage::OnBormel_EditChanged(BORMEL_EDITCHANGE& record) {
   switch (record.nCtrlID) {
     case basin::kWidth:
       if (m_pWidth != nullptr && m_pHeight != nullptr) m_pHeight->SetLength(LengthOr(m_pWidth, 3.0), 0);
-      GoOn(*this, record, basin::kHeight, basin::kWidth);
+      GoOnAfterChange(*this, record, basin::kHeight, basin::kWidth);
       return;
-    case basin::kHeight: GoOn(*this, record, basin::kAngle, basin::kWidth); return;
-    case basin::kAngle: GoOn(*this, record, basin::kReference, basin::kHeight); return;
+    case basin::kHeight: GoOnAfterChange(*this, record, basin::kAngle, basin::kWidth); return;
+    case basin::kAngle: GoOnAfterChange(*this, record, basin::kReference, basin::kHeight); return;
     default: break;
   }
   CKCadXYSuite* suite = FindXYSuite(record.nCtrlID);

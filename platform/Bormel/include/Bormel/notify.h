@@ -102,3 +102,8 @@ struct PLATFORM_API BORMEL_ARROWKEY {
 // The frame message with which the host tells the client form that the
 // document's pick board changed (wParam: the document).
 constexpr UINT KMSG_DOCBOARDUPDATE = 0x8024;
+
+// The frame message with which the host tells the client form that the user
+// pressed Enter in the view (no arguments); the form decides what it
+// confirms.
+constexpr UINT KMSG_VIEWRETURNKEY = 0x80D3;

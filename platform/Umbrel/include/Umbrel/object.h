@@ -122,6 +122,10 @@ class PLATFORM_API UMBREL {
   // The attribute record, owned by the drawing; changes take effect at once
   // and are part of the drawing's state (snapshots, Serialize).
   UmbrelAttr* Attr();
+  // The style of font `font` of the attribute table (its flag byte), as the
+  // text layout library takes it (STRTYPE::SetFontStyle); 0 for a number the
+  // table does not hold.
+  int GetFontStyle(int font);
 
   // The parts registry: the parts files (special-line patterns) the host
   // registered with the drawing (umbrel::RegisterParts, Umbrel/testing.h),
@@ -276,15 +280,19 @@ class PLATFORM_API UMBRELDIVISION : public UMBRELOBJ {
   MTRX GetMtrx() const;
 };
 
-// The minimal text record of a text element; the text layout library
-// completes it. Its origin and angle are in division coordinates.
+// The text record of a text element; the text layout library (Sulvar's
+// GENESTR) builds on it. Its origin, height and angle are in division
+// coordinates. Every field is stored with the element and copied with it.
 struct PLATFORM_API UMBRELSTR {
   BYTE flags = 0;      // bits 0-1 horizontal, 2-3 vertical reference (GENESTR's)
   PT org;
   double height = 10.0;
   double angle = 0.0;  // radians
-  WORD font = 0;
+  WORD font = 0;       // index into the drawing's font table
   std::string text;    // CP932
+  double ratio = 1.0;    // width ratio of the characters
+  double spacing = 0.0;  // gap between characters, in the height's unit
+  double slant = 0.0;    // slant of the characters, degrees (italic 20.0)
 };
 
 class PLATFORM_API UMBRELELM : public UMBRELOBJ {

@@ -43,6 +43,14 @@
 // cursor, which deletes the command function, and takes back the help
 // contexts the command pushed.
 //
+// Grids (sheet controls, Nurvel/nurvel.h) are driven as the user drives
+// them: a click on a cell gives the grid the focus and moves to the cell,
+// then keys and characters reach it through the focus (PressEnter, PressKey,
+// TypeText); their templates come from the host's template folder, the
+// build's "templates" folder (where the build puts them) unless a test sets
+// another. Enter pressed in the view reaches the client form as the frame
+// message KMSG_VIEWRETURNKEY.
+//
 // One session at a time: the frame's application, main window, document and
 // view are process-wide while it lives. Records (events, draw requests,
 // device-context calls, message boxes, beeps) start empty with the session.
@@ -57,6 +65,8 @@
 
 #include "Bormel/bormel.h"
 #include "Bormel/testing.h"
+#include "Nurvel/nurvel.h"
+#include "Nurvel/testing.h"
 #include "Pendrel/pendrel.h"
 #include "Pendrel/testing.h"
 #include "Umbrel/umbrel.h"
@@ -102,6 +112,10 @@ class PLATFORM_API Session {
   // The drawing's page as SVG (UmbrelWriteSvg); empty when it fails.
   std::string Svg(unsigned short page = 0);
   bool WriteSvg(const std::string& path, unsigned short page = 0);
+
+  // The host's folder of grid templates (nurvel::SetTemplateFolder):
+  // <build>/templates (SUITE_BUILD_DIR) at first.
+  void SetTemplateFolder(const std::string& folder);
 
   // The condition INI (Bormel_GetJknIniFileName).
   const std::string& ConditionIni() const { return ini_; }
@@ -159,9 +173,23 @@ class PLATFORM_API Session {
   void PressShiftTab();
   void PressEscape();
   void PressKey(UINT virtualKey, bool shift = false);
+  // Characters typed into the focus window (no click first).
+  bool TypeText(std::string_view text);
+  // Enter pressed in the view: the frame sends KMSG_VIEWRETURNKEY to the
+  // client form.
+  void PressEnterInView();
   bool Choose(int id, int index);  // an item of a combo box or list box
   bool Spin(int id, int delta);    // one step of an up-down control
   bool Slide(int id, int pos);     // a track bar dragged to `pos`
+  // The grid of the client form's sheet control `id` (NULL when there is
+  // none), a click on its cell (row, col) (Lumrel/gridctrl.h: row 0 and
+  // column 0 are the headings), a cell's text, the current cell, and whether
+  // the grid (or its in-place edit) has the focus.
+  CLumrelGridCtrl* Grid(int id);
+  bool ClickCell(int id, int row, int col);
+  std::string CellText(int id, int row, int col);
+  LUMREL_CELL CurrentCell(int id);
+  bool GridHasFocus(int id);
   // A point given with the cursor (point input).
   void PickPoint(const PT& pt);
   // An element picked at `pt`: refused (a beep) when it does not exist or the

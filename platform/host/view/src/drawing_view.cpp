@@ -323,4 +323,25 @@ std::ostream& operator<<(std::ostream& out, const ElementView& element) {
   return out << text;
 }
 
+namespace {
+
+void ReadTextRecord(UMBREL*, UMBRELELM& elm, ElementView& view) {
+  UMBRELSTR str;
+  if (elm.GStrNum() == 0 || !elm.GetGStr(0, str)) return;
+  const UMBRELSTR d;  // a new record
+  ViewRecord r{kTextRecord, 0, {}};
+  r.fields.push_back(ViewField{"flags", static_cast<double>(str.flags), true});
+  r.fields.push_back(ViewField{"height", str.height, true});
+  r.fields.push_back(ViewField{"angle", str.angle, str.angle != d.angle});
+  r.fields.push_back(ViewField{"font", static_cast<double>(str.font), true});
+  r.fields.push_back(ViewField{"ratio", str.ratio, str.ratio != d.ratio});
+  r.fields.push_back(ViewField{"spacing", str.spacing, str.spacing != d.spacing});
+  r.fields.push_back(ViewField{"slant", str.slant, str.slant != d.slant});
+  view.records.push_back(std::move(r));
+}
+
+}  // namespace
+
+ElementReader TextRecordReader() { return ReadTextRecord; }
+
 }  // namespace host

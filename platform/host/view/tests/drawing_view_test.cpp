@@ -186,4 +186,30 @@ TEST(DrawingView, TheDmReaderAddsTheElementRecordAndTheMatchersFindIt) {
   EXPECT_THAT(v.Elements(), ElementsAre(host::Kind(DELMCODE_PLN), host::Kind(DELMCODE_LN)));
 }
 
+TEST(DrawingView, TheTextReaderAddsTheTextRecord) {
+  Drawing d;
+  DELM_STR text(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
+  UMBRELSTR str;
+  str.org = PT(2, 1);
+  str.text = "DL=8.000";
+  str.flags = 2;
+  str.height = 1.5;
+  str.font = 1;
+  str.slant = 20.0;
+  text.SetGStr(0, str);
+  ULONG no = d.Put(text);
+  DELM_LN plain(&d.u, UMBREL_NONE, UMBREL_NONE, nullptr);
+  plain.SetLn(0, LN(PT(0, 0), PT(1, 0)));
+  ULONG line = d.Put(plain);
+  host::DrawingView v = host::ViewDrawing(&d.u, {host::TextRecordReader()});
+  EXPECT_THAT(*v.Find(no), host::HasRecord(host::kTextRecord, {{"flags", 2},
+                                                               {"height", 1.5},
+                                                               {"font", 1},
+                                                               {"ratio", 1.0},
+                                                               {"spacing", 0.0},
+                                                               {"slant", 20.0}}));
+  EXPECT_EQ(v.Find(line)->Record(host::kTextRecord), nullptr);
+  EXPECT_THAT(host::Print({*v.Find(no)}), ::testing::HasSubstr("Text record: flags 2, height 1.5, font 1, slant 20"));
+}
+
 }  // namespace

@@ -173,6 +173,7 @@ constexpr WORD LBN_KILLFOCUS = 5;
 constexpr WORD STN_CLICKED = 0;
 
 // WM_NOTIFY codes.
+constexpr int NM_SETFOCUS = -7;  // a control got the focus
 constexpr int UDN_FIRST = -721;
 constexpr int UDN_DELTAPOS = UDN_FIRST - 1;
 
@@ -276,6 +277,7 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 

@@ -130,6 +130,14 @@ std::vector<ULONG> Numbers(const std::vector<ElementView>& elements);
 // (its records); called once for every element as it is read.
 using ElementReader = std::function<void(UMBREL* drawing, UMBRELELM& elm, ElementView& view)>;
 
+// The name of the record TextRecordReader adds.
+inline constexpr char kTextRecord[] = "Text";
+// A reader that adds a text element's text record (UMBRELSTR) beside its
+// origin and text: the record "Text" with the fields flags, height, angle,
+// font, ratio, spacing and slant (printed: flags, height and font always,
+// the others when they differ from a new record's).
+ElementReader TextRecordReader();
+
 // The whole drawing; an empty view for NULL.
 DrawingView ViewDrawing(UMBREL* drawing, const std::vector<ElementReader>& readers = {});
 
