@@ -1,6 +1,9 @@
 #include "Wistrel/namedb.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -82,9 +85,53 @@ bool Matches(const CString& text, const CString& key) {
   return text.GetLength() == key.GetLength() && (text.View() == key.View() || SameText(text, key));
 }
 
-// Rows are large and their keys lie apart: the keys of the row this far
-// ahead are fetched while one is compared (Wistrel_bench).
-constexpr INT_PTR kReadAhead = 16;
+}  // namespace
+
+// The hashes of the upper-case forms of the keys of every row of a default
+// table (t2, t4, t5, t6): texts that compare equal without case have equal
+// hashes, so a row whose hashes differ from a key's is passed over without
+// reading it. A table of 10^5 rows is over 30 MB; its hashes are 1.6 MB.
+struct NameDbRowKeys {
+  struct Row {
+    std::uint32_t t2, t4, t5, t6;
+  };
+  const CalsinfoSvy* data = nullptr;  // the rows they were made from
+  INT_PTR size = 0;
+  std::vector<Row> rows;
+};
+
+namespace {
+
+std::uint32_t KeyHash(const CString& text) {
+  return static_cast<std::uint32_t>(std::hash<std::string>{}(cp932::ToUpper(text.View())));
+}
+
+// The hashes of `table`, made again when they are missing or were made from
+// other rows; NULL when there is no memory for them.
+const NameDbRowKeys* RowKeysOf(std::unique_ptr<NameDbRowKeys>& keys, const CalsinfoSvyArray& table) {
+  if (keys && keys->data == table.GetData() && keys->size == table.GetSize()) return keys.get();
+  keys.reset();
+  try {
+    auto made = std::make_unique<NameDbRowKeys>();
+    made->data = table.GetData();
+    made->size = table.GetSize();
+    made->rows.reserve(static_cast<std::size_t>(table.GetSize()));
+    for (INT_PTR i = 0; i < table.GetSize(); ++i) {
+      const CalsinfoSvy& r = table[i];
+      made->rows.push_back({KeyHash(r.t2), KeyHash(r.t4), KeyHash(r.t5), KeyHash(r.t6)});
+    }
+    keys = std::move(made);
+  } catch (...) {
+  }
+  return keys.get();
+}
+
+// False when the hashes of row `i` rule out the keys' hashes `k`.
+bool MayMatch(const NameDbRowKeys* keys, INT_PTR i, const std::uint32_t* k, int count) {
+  if (keys == nullptr) return true;
+  const NameDbRowKeys::Row& h = keys->rows[static_cast<std::size_t>(i)];
+  return h.t2 == k[0] && (count < 2 || h.t4 == k[1]) && (count < 3 || h.t5 == k[2]) && (count < 4 || h.t6 == k[3]);
+}
 
 // The filtered list of one to four keys (see CNameDB::_SetDefArrayTbl) into
 // `out`, compacted by code as it is built: an entry is made only for the
@@ -94,20 +141,20 @@ constexpr INT_PTR kReadAhead = 16;
 // The codes of the first and second levels lose every '*' and blank, those
 // of the third level and their texts only the blanks. On failure `out` is
 // empty.
+// `rowKeys`, when given, are the hashes of `rows`.
 void FilterRows(const CalsinfoSvyArray& rows, const CString* keys, int count, CalsinfoArray& out,
-                INT_PTR limit = -1) {
+                INT_PTR limit = -1, const NameDbRowKeys* rowKeys = nullptr) {
   out.RemoveAll();
   try {
+    std::uint32_t hashes[4] = {};
+    if (rowKeys != nullptr) {
+      for (int k = 0; k < count; ++k) hashes[k] = KeyHash(keys[k]);
+    }
     std::unordered_set<std::string> seen;
     std::string code;
     for (INT_PTR i = 0; i < rows.GetSize() && out.GetSize() != limit; ++i) {
+      if (!MayMatch(rowKeys, i, hashes, count)) continue;
       const CalsinfoSvy& r = rows[i];
-      if (i + kReadAhead < rows.GetSize()) {
-        const CalsinfoSvy& ahead = rows[i + kReadAhead];
-        __builtin_prefetch(&ahead.t2);
-        __builtin_prefetch(&ahead.t4);
-        __builtin_prefetch(&ahead.t6);
-      }
       if (!Matches(r.t2, keys[0])) continue;
       if (count >= 2 && !Matches(r.t4, keys[1])) continue;
       if (count >= 3 && !Matches(r.t5, keys[2])) continue;
@@ -139,19 +186,20 @@ void FilterRows(const CalsinfoSvyArray& rows, const CString* keys, int count, Ca
 // `second`, into `out`, at most `limit` entries of it when `limit` is above
 // 0: false when the kind or the category does not exist or a list on the way
 // does not.
-bool LevelList(const CalsinfoArray& kinds, const CalsinfoArray& categories, const CalsinfoSvyArray& rows, WORD kind,
-               WORD category, int depth, WORD first, WORD second, INT_PTR limit, CalsinfoArray& out) {
+bool LevelList(const CalsinfoArray& kinds, const CalsinfoArray& categories, const CalsinfoSvyArray& rows,
+               const NameDbRowKeys* rowKeys, WORD kind, WORD category, int depth, WORD first, WORD second,
+               INT_PTR limit, CalsinfoArray& out) {
   if (kind >= kinds.GetSize() || category >= categories.GetSize()) return false;
   CString keys[4] = {kinds[kind].code, categories[category].code};
-  FilterRows(rows, keys, 2, out, depth == 1 ? limit : first + 1);
+  FilterRows(rows, keys, 2, out, depth == 1 ? limit : first + 1, rowKeys);
   if (depth == 1) return true;
   if (first >= out.GetSize()) return false;
   keys[2] = out[first].name;
-  FilterRows(rows, keys, 3, out, depth == 2 ? limit : second + 1);
+  FilterRows(rows, keys, 3, out, depth == 2 ? limit : second + 1, rowKeys);
   if (depth == 2) return true;
   if (second >= out.GetSize()) return false;
   keys[3] = out[second].name;
-  FilterRows(rows, keys, 4, out, limit);
+  FilterRows(rows, keys, 4, out, limit, rowKeys);
   return true;
 }
 
@@ -278,7 +326,7 @@ WORD CNameDB::GetCount(WORD kind) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, -1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 1, 0, 0, -1, list)) return 0;
     return Count16(list.GetSize());
   } catch (...) {
     return 0;
@@ -289,7 +337,7 @@ int CNameDB::GetString(WORD kind, WORD index, CString& name) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, index + 1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 1, 0, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::name, name);
   } catch (...) {
     return 0;
@@ -300,7 +348,7 @@ int CNameDB::GetCode(WORD kind, WORD index, CString& code) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 1, 0, 0, index + 1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 1, 0, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::code, code);
   } catch (...) {
     return 0;
@@ -311,7 +359,7 @@ WORD CNameDB::GetCount(WORD kind, WORD first) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, -1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 2, first, 0, -1, list)) return 0;
     return Count16(list.GetSize());
   } catch (...) {
     return 0;
@@ -322,7 +370,7 @@ int CNameDB::GetString(WORD kind, WORD first, WORD index, CString& name) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, index + 1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 2, first, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::name, name);
   } catch (...) {
     return 0;
@@ -333,7 +381,7 @@ int CNameDB::GetCode(WORD kind, WORD first, WORD index, CString& code) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 2, first, 0, index + 1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 2, first, 0, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::code, code);
   } catch (...) {
     return 0;
@@ -344,7 +392,7 @@ WORD CNameDB::GetCount(WORD kind, WORD first, WORD second) {
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, -1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 3, first, second, -1, list)) return 0;
     return Count16(list.GetSize());
   } catch (...) {
     return 0;
@@ -355,7 +403,7 @@ int CNameDB::GetString(WORD kind, WORD first, WORD second, WORD index, CString& 
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, index + 1, list)) return 0;
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 3, first, second, index + 1, list)) return 0;
     return EntryField(list, index, &Calsinfo::name, name);
   } catch (...) {
     return 0;
@@ -366,7 +414,7 @@ int CNameDB::GetCode(WORD kind, WORD first, WORD second, WORD index, CString& co
   try {
     _SetDefSvy(kind, false);
     CalsinfoArray list;
-    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, kind, m_nSeKbn, 3, first, second, index + 1, list) ||
+    if (!LevelList(m_SokTbl, m_SekaTbl, m_DefTbl, RowKeysOf(m_pRowKeys, m_DefTbl), kind, m_nSeKbn, 3, first, second, index + 1, list) ||
         index >= list.GetSize()) {
       return 0;
     }
@@ -440,6 +488,7 @@ void CNameDB::CopyInfoArray(CalsinfoArray& source, CalsinfoArray& target) {
 }
 
 void CNameDB::CopySvyArray(CalsinfoSvyArray& source, CalsinfoSvyArray& target) {
+  if (&target == &m_DefTbl) m_pRowKeys.reset();
   try {
     target.Copy(source);
   } catch (...) {

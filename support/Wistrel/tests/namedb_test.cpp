@@ -25,6 +25,7 @@ class Probe : public CNameDB {
   using CNameDB::_SetDefSvy;
   using CNameDB::CompactTbl;
   using CNameDB::CopyInfoArray;
+  using CNameDB::CopySvyArray;
   using CNameDB::m_DefTbl;
   using CNameDB::m_nSok;
   using CNameDB::m_strDbName;
@@ -258,6 +259,14 @@ TEST_F(NameDbTest, SelectingAKindCopiesItsTableAndReloadsAnotherDivision) {
   // A forced selection copies again.
   db._SetDefSvy(0, true);
   EXPECT_EQ(db.GetCount(0), 2);
+  // Rows copied in by a derived class are what the next lookup reads, also
+  // when as many rows take the place of those before.
+  CalsinfoSvyArray renamed;
+  renamed.Copy(db.m_DefTbl);
+  renamed[0].t5 = "改名";
+  db.CopySvyArray(renamed, db.m_DefTbl);
+  EXPECT_EQ(Level(db, 1, 0), (std::vector<std::string>{"改名=A1", "測点=C1"}));
+  db._SetDefSvy(0, true);
 
   // A kind equal to the number of kinds: nothing changes.
   carvik::ResetCalls();

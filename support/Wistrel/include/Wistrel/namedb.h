@@ -28,11 +28,15 @@
 // No member throws or shows a message.
 #pragma once
 
+#include <memory>
+
 #include "Carvik/carvik.h"
 #include "mfc/collections.h"
 #include "mfc/string.h"
 #include "win/export.h"
 #include "win/types.h"
+
+struct NameDbRowKeys;
 
 class SUITE_EXPORT CNameDB {
  public:
@@ -101,6 +105,9 @@ class SUITE_EXPORT CNameDB {
   // each key stays, in order.
   void CompactTbl(CalsinfoArray& table, bool byCode);
   // Replaces `target` by a copy of `source` (the same array: unchanged).
+  // The level lookups read the rows of m_DefTbl as this or a change of its
+  // size last left them: a class that changes rows of m_DefTbl in place
+  // copies the table in with CopySvyArray.
   void CopyInfoArray(CalsinfoArray& source, CalsinfoArray& target);
   void CopySvyArray(CalsinfoSvyArray& source, CalsinfoSvyArray& target);
 
@@ -118,4 +125,11 @@ class SUITE_EXPORT CNameDB {
   CString m_strDbName;  // the name of the current division's database
   WORD m_nSok = 0;      // the current kind
   WORD m_nSeKbn = 0;    // the result-category selector
+
+ private:
+  // The keys of m_DefTbl's rows as short hashes, read by the level lookups
+  // in place of the large rows; made again after CopySvyArray filled
+  // m_DefTbl or when its rows moved. NULL until needed or without memory
+  // (the lookups then read the rows).
+  std::unique_ptr<NameDbRowKeys> m_pRowKeys;
 };
