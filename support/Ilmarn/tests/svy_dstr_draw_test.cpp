@@ -330,7 +330,9 @@ TEST_F(Drawer, KeptElementsAndUnsetLeaderPoints) {
   EXPECT_EQ(none.lineNo, kNone);
   EXPECT_NE(none.strNo, kNone);
   EXPECT_FALSE(Live(kept.lineNo));
-  for (const host::ElementView& e : host::ViewDrawing(D()).Find(inner)->children) {
+  host::DrawingView v = host::ViewDrawing(D());
+  ASSERT_NE(v.Find(inner), nullptr);
+  for (const host::ElementView& e : v.Find(inner)->children) {
     EXPECT_TRUE(e.no == data.lineNo || e.kind != DELMCODE_ARROWPLN) << e.no;
   }
 }
