@@ -74,60 +74,6 @@ void CDmBasePage::OnDestroy() {
   CQualmorDialog::OnDestroy();
 }
 
-IMPLEMENT_DYNAMIC(CDmElevLabelBasePage, CDmBasePage)
-
-namespace {
-
-constexpr int kContourPick = 27011;
-constexpr int kLabelPick = 27012;
-constexpr DWORD kElevationFlags = 260;
-constexpr DWORD kBoardFlags = 64;
-
-}  // namespace
-
-CDmElevLabelBasePage::CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList,
-                                           int* codeListFlag, const DmPageSetup& setup)
-    : CDmBasePage(dialogId, sheet, codeList, codeListFlag, setup) {}
-
-CDmElevLabelBasePage::~CDmElevLabelBasePage() = default;
-
-BOOL CDmElevLabelBasePage::OnInitDialog() {
-  // The elevation edit exists before the page reads its settings.
-  CKCadPage::OnInitDialog();
-  m_pElevation = AddKCadEdit(kElevationEdit);
-  if (m_pElevation != nullptr) {
-    m_pElevation->SetFlags(kElevationFlags, 1);
-    m_pElevation->SetRealDecimal(4);
-  }
-  ReadSettings();
-  return TRUE;
-}
-
-LRESULT CDmElevLabelBasePage::OnKmsgDocBoardUpdate(WPARAM document, LPARAM value) {
-  bool switched = m_pElevation != nullptr && GetActiveCtrlID() == kElevationEdit;
-  if (switched) {
-    m_pElevation->SetFlags(kBoardFlags, 1);
-    m_pElevation->SetRealDecimal(4);
-  }
-  LRESULT result = CDmBasePage::OnKmsgDocBoardUpdate(document, value);
-  if (switched && m_pElevation != nullptr) {
-    m_pElevation->SetFlags(kElevationFlags, 1);
-    m_pElevation->SetRealDecimal(4);
-  }
-  auto* doc = reinterpret_cast<CKDocument*>(document);
-  if (doc == nullptr) return 0;
-  int active = GetActiveCtrlID();
-  if (doc->GetBoardCnt(KDOCBOARD_UMBRELELM) < 1 || active == kContourPick || active == kLabelPick) return result;
-  KDocBoardData* entry = doc->GetBoard(KDOCBOARD_UMBRELELM, 0);
-  if (entry == nullptr || !entry->IsKindOf(RUNTIME_CLASS(KDocBoard_UmbrelElm))) return result;
-  auto* pick = static_cast<KDocBoard_UmbrelElm*>(entry);
-  BORMEL_ELMPICK record;
-  if (pick->GetPt(record.pt) == 0 || pick->GetElmNo(record.nElmNo) == 0) return result;
-  record.nCtrlID = GetDlgCtrlID();
-  OnBormel_ElmPicked(record);
-  return result;
-}
-
 int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record) {
   CWnd* ctrl = form.GetDlgItem(record.nCtrlID);
   if (ctrl != nullptr && ctrl->IsKindOf(RUNTIME_CLASS(CKCadEdit)) && ::IsWindow(ctrl->m_hWnd)) {
