@@ -4,6 +4,7 @@
 
 #include "mfc/gdi.h"
 #include "mfc/menu.h"
+#include "mfc/placement.h"
 #include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "window_model.h"
@@ -138,11 +139,6 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   if (m_hWnd != nullptr) return FALSE;
   HWND parentHandle = parent != nullptr ? parent->m_hWnd : nullptr;
   if (parent != nullptr && Find(parentHandle) == nullptr) return FALSE;
-  mfc::detail::Window* w = mfc::detail::Create(className, windowName, style, exStyle, rect, parentHandle,
-                                               static_cast<int>(id), nullptr);
-  if (w == nullptr) return FALSE;
-  w->cwnd = this;
-  m_hWnd = w->handle;
   CREATESTRUCTA cs{param,
                    nullptr,
                    nullptr,
@@ -155,6 +151,13 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                    windowName,
                    className,
                    exStyle};
+  if (!PreCreateWindow(cs)) return FALSE;
+  mfc::detail::Window* w = mfc::detail::Create(cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.dwExStyle,
+                                               RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy}, parentHandle,
+                                               static_cast<int>(id), nullptr);
+  if (w == nullptr) return FALSE;
+  w->cwnd = this;
+  m_hWnd = w->handle;
   HWND h = m_hWnd;
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     ::DestroyWindow(h);
@@ -168,6 +171,7 @@ BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& 
 }
 
 BOOL CWnd::DestroyWindow() { return ::DestroyWindow(m_hWnd); }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return ::SendMessageA(m_hWnd, message, wParam, lParam);
@@ -343,13 +347,17 @@ BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
 BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
 DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)); }
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
-  DWORD old = GetStyle();
+namespace {
+BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add) {
+  auto old = static_cast<DWORD>(::GetWindowLongA(hwnd, index));
   DWORD next = (old & ~remove) | add;
   if (old == next) return FALSE;
-  ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(next));
+  ::SetWindowLongA(hwnd, index, static_cast<LONG>(next));
   return TRUE;
 }
+}  // namespace
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) { return ModifyLong(m_hWnd, GWL_STYLE, remove, add); }
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) { return ModifyLong(m_hWnd, GWL_EXSTYLE, remove, add); }
 void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
 void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
@@ -374,8 +382,14 @@ void CWnd::ClientToScreen(LPRECT rect) const {
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(&rect->right));
 }
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }
+void CWnd::ValidateRect(LPCRECT rect) { ::ValidateRect(m_hWnd, rect); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
-BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT) { return IsWindow(m_hWnd); }
+BOOL CWnd::RedrawWindow(LPCRECT rect, void*, UINT flags) { return ::RedrawWindow(m_hWnd, rect, nullptr, flags); }
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font != nullptr ? font->m_hObject : nullptr), redraw);
+}
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }

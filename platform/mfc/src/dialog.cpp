@@ -71,7 +71,7 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, BOOL modal) {
   DWORD style = t->style;
   if (modal) style &= ~WS_CHILD;
   RECT r = mfc::detail::DialogUnitsToPixels(t->x, t->y, t->cx, t->cy);
-  mfc::detail::Window* w = mfc::detail::Create(WC_DIALOG, t->caption.c_str(), style & ~WS_VISIBLE, 0, r,
+  mfc::detail::Window* w = mfc::detail::Create(WC_DIALOG, t->caption.c_str(), style & ~WS_VISIBLE, t->exStyle, r,
                                                parentHandle, static_cast<int>(templateId), module);
   if (w == nullptr) return FALSE;
   w->cwnd = this;
@@ -575,6 +575,11 @@ void ResetRecords() {
   ModalLog().clear();
   Scripts().clear();
   detail::ResetCursorRecords();
+  detail::ResetListViewRecords();
+  detail::ResetInvalidationRecords();
+  detail::ResetFileDialogs();
+  detail::ResetDeferrals();
+  FailCompatibleDCs(false);
   win::ResetMessageBoxes();
 }
 

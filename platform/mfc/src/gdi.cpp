@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gdi_model.h"
 #include "window_model.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct Gdi {
   std::map<HDC, std::unique_ptr<CDC>> tempDcs;
   std::vector<mfc::DcCall> calls;
   std::uintptr_t next = 0x100000;
+  bool failCompatible = false;
 };
 
 Gdi& G() {
@@ -362,7 +364,34 @@ int ReleaseDC(HWND, HDC dc) {
   return 1;
 }
 
+HDC CreateCompatibleDC(HDC dc) {
+  if ((dc != nullptr && FindDc(dc) == nullptr) || G().failCompatible) return nullptr;
+  return NewDc("memory");
+}
+
+BOOL DeleteDC(HDC dc) {
+  if (FindDc(dc) == nullptr) return FALSE;
+  FreeDc(dc);
+  return TRUE;
+}
+
+BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+  return rect != nullptr && Record(dc, "DrawFocusRect", {POINT{rect->left, rect->top}, POINT{rect->right, rect->bottom}});
+}
+
 }  // extern "C"
+
+namespace mfc::detail {
+
+bool IsDc(HDC dc) { return FindDc(dc) != nullptr; }
+
+bool RecordOnRect(HDC dc, const char* op, const RECT& rect, std::string text, UINT flags) {
+  if (!Record(dc, op, {POINT{rect.left, rect.top}, POINT{rect.right, rect.bottom}}, std::move(text))) return false;
+  G().calls.back().flags = flags;
+  return true;
+}
+
+}  // namespace mfc::detail
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -518,6 +547,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
   CBrush brush(color);
   ::FillRect(m_hDC, rect, brush);
 }
+void CDC::DrawFocusRect(LPCRECT rect) { ::DrawFocusRect(m_hDC, rect); }
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd != nullptr ? wnd->m_hWnd : nullptr) {
   HDC dc = ::GetDC(m_hWnd);
@@ -537,6 +567,20 @@ struct DcAccess {
     dc.m_bOwnDC = true;
   }
 };
+
+}  // namespace mfc
+
+BOOL CDC::CreateCompatibleDC(CDC* dc) {
+  if (m_hDC != nullptr) return FALSE;
+  HDC made = ::CreateCompatibleDC(dc != nullptr ? dc->m_hDC : nullptr);
+  if (made == nullptr) return FALSE;
+  mfc::DcAccess::Own(*this, made);
+  return TRUE;
+}
+
+namespace mfc {
+
+void FailCompatibleDCs(bool fail) { G().failCompatible = fail; }
 
 std::vector<DcCall> DcCalls() { return G().calls; }
 void ResetDcCalls() { G().calls.clear(); }

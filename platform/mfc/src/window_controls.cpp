@@ -24,14 +24,6 @@ std::size_t PrevCharStart(const std::string& text, std::size_t pos) {
   return start;
 }
 
-int CopyText(const std::string& text, LPSTR buffer, int size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  std::size_t n = cp932::CutLength(text, static_cast<std::size_t>(size - 1));
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = '\0';
-  return static_cast<int>(n);
-}
-
 void EditInsert(Window* w, const std::string& chars) {
   if ((w->style & ES_READONLY) != 0) {
     MessageBeep(0);
@@ -66,6 +58,14 @@ void EditBack(Window* w) {
 }
 
 }  // namespace
+
+int CopyText(const std::string& text, LPSTR buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  std::size_t n = cp932::CutLength(text, static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
 
 void NotifyParent(Window* w, WORD code) {
   Window* p = w->parent;
@@ -129,13 +129,19 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
         if (target != nullptr) ChangeFocus(target);
       }
       return 0;
-    case DM_GETDEFID: return w->kind == Kind::Dialog ? MAKELONG(static_cast<WORD>(w->defId), DC_HASDEFID) : 0;
+    // The dialog messages share their numbers with the controls' own
+    // (TBM_GETPOS, TBM_GETRANGEMIN): only a dialog takes them here.
+    case DM_GETDEFID:
+      if (w->kind != Kind::Dialog) break;
+      return MAKELONG(static_cast<WORD>(w->defId), DC_HASDEFID);
     case DM_SETDEFID:
-      if (w->kind == Kind::Dialog) w->defId = static_cast<UINT>(wParam);
+      if (w->kind != Kind::Dialog) break;
+      w->defId = static_cast<UINT>(wParam);
       return TRUE;
     case WM_LBUTTONUP:
       if (w->kind == Kind::Button) ClickButton(w);
       return 0;
+    case WM_SYSCOMMAND: return SysCommand(w, wParam);
     default: break;
   }
   switch (w->kind) {
@@ -169,6 +175,7 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
           return MAKELONG(static_cast<WORD>(w->selStart), static_cast<WORD>(w->selEnd));
         case EM_REPLACESEL: EditInsert(w, lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""); return 0;
         case EM_LIMITTEXT: w->limit = static_cast<UINT>(wParam); return 0;
+        case EM_SCROLLCARET: ++w->caretScrolls; return TRUE;
         case EM_GETLIMITTEXT: return w->limit == 0 ? 0x7FFFFFFE : w->limit;
         case EM_SETREADONLY:
           w->style = wParam != 0 ? (w->style | ES_READONLY) : (w->style & ~ES_READONLY);
@@ -215,10 +222,12 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
           int lo = std::min(w->minPos, w->maxPos);
           int hi = std::max(w->minPos, w->maxPos);
           w->pos = std::clamp(message == UDM_SETPOS ? static_cast<int>(static_cast<SHORT>(lParam)) : static_cast<int>(lParam), lo, hi);
+          ShowPosInBuddy(w);
           return old;
         }
-        case UDM_GETPOS: return MAKELONG(static_cast<WORD>(w->pos), 0);
+        case UDM_GETPOS: w->pos = PosFromBuddy(w); return MAKELONG(static_cast<WORD>(w->pos), 0);
         case UDM_GETPOS32:
+          w->pos = PosFromBuddy(w);
           if (lParam != 0) *reinterpret_cast<BOOL*>(lParam) = FALSE;
           return w->pos;
         case UDM_SETBUDDY: {
@@ -244,6 +253,7 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
         case TBM_SETRANGEMAX: w->maxPos = static_cast<int>(lParam); return 0;
         default: return 0;
       }
+    case Kind::ListView: return ListViewProc(w, message, wParam, lParam);
     default: return 0;
   }
 }

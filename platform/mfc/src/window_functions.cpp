@@ -54,9 +54,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (w == nullptr) return FALSE;
   BOOL was = (w->style & WS_VISIBLE) != 0;
   bool show = command != SW_HIDE;
-  if (was == show) return was;
-  w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
-  mfc::detail::Send(w, WM_SHOWWINDOW, show ? 1 : 0, 0);
+  if (was != show) {
+    w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+    mfc::detail::Send(w, WM_SHOWWINDOW, show ? 1 : 0, 0);
+  }
+  if ((w = Find(hwnd)) != nullptr) mfc::detail::ChangeShowState(w, command);
   return was;
 }
 
@@ -179,7 +181,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
   Window* w = Find(hwnd);
   if (w == nullptr || rect == nullptr) return FALSE;
-  *rect = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  *rect = mfc::detail::Iconic(w) ? RECT{0, 0, 0, 0} : RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
   return TRUE;
 }
 
@@ -196,6 +198,8 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
   if ((flags & SWP_NOSIZE) == 0) {
     width = std::max(cx, 0);
     height = std::max(cy, 0);
+    mfc::detail::HoldTrackSize(w, width, height);
+    if ((w = Find(hwnd)) == nullptr) return FALSE;
   }
   r.right = r.left + width;
   r.bottom = r.top + height;
@@ -245,7 +249,6 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
   return TRUE;
 }
 
-BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) { return Find(hwnd) != nullptr; }
 BOOL UpdateWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
 
 BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
@@ -341,6 +344,8 @@ DWORD GetSysColor(int index) {
   switch (index) {
     case COLOR_WINDOW: return RGB(255, 255, 255);
     case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT: return RGB(0, 0, 128);
+    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
     case COLOR_BTNFACE: return RGB(192, 192, 192);
     case COLOR_BTNSHADOW: return RGB(128, 128, 128);
     case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);

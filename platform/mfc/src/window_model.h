@@ -20,7 +20,13 @@ struct ListItem {
   bool selected = false;  // list boxes with several selections
 };
 
-enum class Kind { Plain, Dialog, Button, Edit, Static, ComboBox, ListBox, UpDown, TrackBar };
+enum class Kind { Plain, Dialog, Button, Edit, Static, ComboBox, ListBox, UpDown, TrackBar, ListView };
+
+// A list view's columns and items (window_listview.cpp).
+struct ListView;
+struct ListViewDeleter {
+  void operator()(ListView* list) const;
+};
 
 struct Window {
   HWND handle = nullptr;
@@ -55,6 +61,13 @@ struct Window {
   int selEnd = 0;
   UINT defId = 1;  // dialogs
   HGDIOBJ image = nullptr;
+  int caretScrolls = 0;  // edits
+  std::unique_ptr<ListView, ListViewDeleter> listView;
+  // Frame state (window_placement.cpp): the rectangle of the normal state
+  // while maximised or minimised, and whether a minimised window was
+  // maximised before.
+  RECT normalRect{};
+  bool restoreMaximized = false;
   // Modal state of a dialog.
   bool modal = false;
   bool ended = false;
@@ -72,6 +85,13 @@ struct Window {
 //                         (pump.cpp: the message functions over it)
 //   window_user.cpp       the user's actions of the headless host
 //   window_cursor.cpp     the cursor and its records
+//   window_updown.cpp     an up-down control's buddy
+//   window_listview.cpp   list views: their model, messages, painting and
+//                         the user's clicks
+//   window_placement.cpp  frame states, track sizes, system metrics, the
+//                         work area, deferred positions and frame actions
+//   window_paint.cpp      invalidation records and the host's painting
+//   file_dialog.cpp       the common file dialogs
 
 // Styles read the same way everywhere.
 inline DWORD ButtonType(const Window* w) { return w->style & BS_TYPEMASK; }
@@ -124,6 +144,9 @@ RECT DialogUnitsToPixels(int x, int y, int cx, int cy);
 LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
 // The list box messages (with `combo`, their combo box twins).
 LRESULT ListProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam, bool combo);
+// Copies `text` into `buffer` of `size` bytes, cut at a character boundary
+// and NUL-terminated; the bytes copied.
+int CopyText(const std::string& text, LPSTR buffer, int size);
 // Sends WM_COMMAND with the notification code to the window's parent.
 void NotifyParent(Window* w, WORD code);
 // The user pressing a button (BM_CLICK): focus, toggle, BN_CLICKED.
@@ -160,5 +183,34 @@ LRESULT DeliverPosted(const MSG& msg);
 // The cursor records (mfc::CursorRecords).
 void RecordCursor(const std::string& what);
 void ResetCursorRecords();
+
+// Up-down controls: the buddy an up-down with UDS_AUTOBUDDY takes when it
+// is made (the control made before it), the buddy's text after the position
+// changed (UDS_SETBUDDYINT), and the position the buddy's text gives (its
+// position when the text is no number in the range).
+void TakeAutoBuddy(Window* updown);
+void ShowPosInBuddy(Window* updown);
+int PosFromBuddy(Window* updown);
+
+// List views.
+void MakeListView(Window* w);
+LRESULT ListViewProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+void ResetListViewRecords();
+
+// Frames. The size SetWindowPos gives a sizable window in its normal state
+// (the track sizes, asked with WM_GETMINMAXINFO; the window may be gone
+// after it: check with Find). The frame commands of WM_SYSCOMMAND and the
+// show states of ShowWindow.
+void HoldTrackSize(Window* w, int& width, int& height);
+LRESULT SysCommand(Window* w, WPARAM command);
+void ChangeShowState(Window* w, int command);
+bool Iconic(const Window* w);
+void ResetDeferrals();
+
+// Painting: the invalidation records.
+void ResetInvalidationRecords();
+
+// File dialogs.
+void ResetFileDialogs();
 
 }  // namespace mfc::detail

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "mfc/listctrl.h"
 #include "mfc/testing.h"
 #include "mfc/wnd.h"
 #include "win/cp932.h"
@@ -32,7 +33,8 @@ Kind KindOf(const char* cls) {
     Kind kind;
   } const kinds[] = {{WC_DIALOG, Kind::Dialog},     {WC_BUTTON, Kind::Button},   {WC_EDIT, Kind::Edit},
                      {WC_STATIC, Kind::Static},     {WC_COMBOBOX, Kind::ComboBox}, {WC_LISTBOX, Kind::ListBox},
-                     {UPDOWN_CLASS, Kind::UpDown}, {TRACKBAR_CLASS, Kind::TrackBar}};
+                     {UPDOWN_CLASS, Kind::UpDown}, {TRACKBAR_CLASS, Kind::TrackBar},
+                     {WC_LISTVIEW, Kind::ListView}};
   for (const auto& k : kinds) {
     if (cp932::CompareNoCase(cls, k.name) == 0) return k.kind;
   }
@@ -83,6 +85,8 @@ Window* Create(const char* cls, const char* text, DWORD style, DWORD exStyle, co
   Window* raw = w.get();
   (w->parent != nullptr ? w->parent->children : r.topLevel).push_back(raw);
   r.windows.emplace(raw->handle, std::move(w));
+  if (raw->kind == Kind::ListView) MakeListView(raw);
+  if (raw->kind == Kind::UpDown) TakeAutoBuddy(raw);
   return raw;
 }
 
@@ -98,6 +102,7 @@ CWnd* ObjectOf(Window* w) {
       case Kind::ListBox: made = new CListBox; break;
       case Kind::UpDown: made = new CSpinButtonCtrl; break;
       case Kind::TrackBar: made = new CSliderCtrl; break;
+      case Kind::ListView: made = new CListCtrl; break;
       default: made = new CWnd; break;
     }
     made->m_hWnd = w->handle;
@@ -182,6 +187,7 @@ WindowInfo DescribeWindow(HWND hwnd) {
   info.cls = w->cls;
   info.text = w->text;
   info.style = w->style;
+  info.exStyle = w->exStyle;
   info.enabled = detail::Enabled(w);
   info.visible = IsWindowVisible(hwnd) != 0;
   info.check = w->check;
@@ -190,6 +196,9 @@ WindowInfo DescribeWindow(HWND hwnd) {
   for (const auto& item : w->items) info.items.push_back(item.text);
   info.curSel = w->curSel;
   info.pos = w->pos;
+  info.selStart = w->selStart;
+  info.selEnd = w->selEnd;
+  info.caretScrolls = w->caretScrolls;
   return info;
 }
 

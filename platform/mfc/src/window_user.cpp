@@ -79,6 +79,7 @@ bool UserSelect(HWND hwnd, int index) {
 bool UserSpin(HWND hwnd, int delta) {
   Window* w = Find(hwnd);
   if (w == nullptr || w->kind != detail::Kind::UpDown || !detail::Enabled(w)) return false;
+  w->pos = detail::PosFromBuddy(w);
   NMUPDOWN nm{{hwnd, static_cast<UINT_PTR>(w->id), static_cast<UINT>(UDN_DELTAPOS)}, w->pos, delta};
   LRESULT keep = 0;
   if (Window* p = w->parent; p != nullptr) {
@@ -88,6 +89,7 @@ bool UserSpin(HWND hwnd, int delta) {
     int lo = std::min(w->minPos, w->maxPos);
     int hi = std::max(w->minPos, w->maxPos);
     w->pos = std::clamp(w->pos + (w->minPos <= w->maxPos ? delta : -delta), lo, hi);
+    detail::ShowPosInBuddy(w);
   }
   PumpMessages();
   return true;

@@ -6,6 +6,7 @@
 #include "Bormel/cadgcsr.h"
 #include "Bormel/functions.h"
 #include "Pendrel/app.h"
+#include "command/base_page.h"
 #include "command/prompt_text.h"
 #include "contourlabel/ids.h"
 #include "contourlabel/preview.h"
@@ -293,13 +294,7 @@ int ContourLabelPagePart::OnNextFocus(BORMEL_NEXTFOCUS& record) {
     Activate(pickField);
     return 1;
   }
-  if (c == kElevation) {
-    CKCadEdit* edit = m_page.GetKCadEdit(c);
-    if (edit != nullptr && ::IsWindow(edit->m_hWnd)) {
-      if (edit->BeginInPlace()) edit->FixInPlace(record.nKey, record.nFlags);
-      return 1;
-    }
-  }
+  if (c == kElevation) return FixEditOnNextFocus(m_page, record);
   return m_page.CKCadForm::OnBormel_NextFocus(record);
 }
 

@@ -6,6 +6,10 @@
 //
 // Pens, brushes and fonts are handles of their own; a deleted object's handle
 // no longer selects. Selecting an object returns the one it replaces.
+//
+// Text in dialogs has one fixed metric, whatever the font: a one-byte
+// character is 6 pixels wide, a two-byte character 12, a line 12 high.
+// GetTextExtent, DrawText and PathCompactPathA measure with it.
 #pragma once
 
 
@@ -97,7 +101,39 @@ PLATFORM_API int SaveDC(HDC dc);
 PLATFORM_API BOOL RestoreDC(HDC dc, int saved);
 PLATFORM_API HDC GetDC(HWND hwnd);
 PLATFORM_API int ReleaseDC(HWND hwnd, HDC dc);
+// A memory context on the surface "memory"; NULL for a context that is not
+// alive (NULL itself is the screen's) or when made to fail (mfc/testing.h).
+PLATFORM_API HDC CreateCompatibleDC(HDC dc);
+PLATFORM_API BOOL DeleteDC(HDC dc);
+PLATFORM_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
+// The text's size in the fixed metric; `length` bytes of `text`.
+PLATFORM_API BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
+// Records the text as drawn (after DT_PATH_ELLIPSIS or DT_END_ELLIPSIS have
+// shortened it to the rectangle's width), the rectangle and the flags.
+// `length` -1: up to the NUL. Returns the height drawn (12), 0 on failure.
+PLATFORM_API int DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
+// Shortens `path` in place (it never grows) so that it is at most `width`
+// pixels wide. A path that fits stays. Otherwise the last component (from
+// the last '\' or '/' that is a character of its own) is kept whole, and
+// the folder part before it is cut to its longest start, at a character
+// boundary, that fits followed by "..." and the last component:
+// "C:\data\...\file.dm". When "..." and the last component do not fit
+// even so, the last component's name is cut the same way and followed by
+// "..." ("file..."), and when "..." does not fit either, what fits of it.
+// FALSE for a NULL path or a context that is not alive.
+PLATFORM_API BOOL PathCompactPathA(HDC dc, LPSTR path, UINT width);
 }
+
+// DrawText flags.
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOPREFIX = 0x0800;
+constexpr UINT DT_PATH_ELLIPSIS = 0x4000;
+constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 class PLATFORM_API CGdiObject : public CObject {
   DECLARE_DYNAMIC(CGdiObject)
@@ -199,6 +235,14 @@ class PLATFORM_API CDC : public CObject {
   void FillRect(LPCRECT rect, CBrush* brush);
   void FrameRect(LPCRECT rect, CBrush* brush);
   void FillSolidRect(LPCRECT rect, COLORREF color);
+  void DrawFocusRect(LPCRECT rect);
+  int DrawText(LPCSTR text, int length, LPRECT rect, UINT format);
+  int DrawText(const CString& text, LPRECT rect, UINT format);
+  CSize GetTextExtent(LPCSTR text, int length) const;
+  CSize GetTextExtent(const CString& text) const;
+  // A memory context compatible with `dc` (NULL: the screen), owned by this
+  // object; FALSE when it holds one already or none can be made.
+  BOOL CreateCompatibleDC(CDC* dc);
 
  private:
   friend struct mfc::DcAccess;

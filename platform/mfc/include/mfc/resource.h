@@ -84,6 +84,7 @@ struct DialogTemplate {
   std::string font;
   int pointSize = 9;
   std::vector<DialogItem> items;
+  DWORD exStyle = 0;
 };
 
 struct StringEntry {

@@ -134,6 +134,7 @@ constexpr DWORD UDS_SETBUDDYINT = 0x2;
 constexpr DWORD UDS_ALIGNRIGHT = 0x4;
 constexpr DWORD UDS_AUTOBUDDY = 0x10;
 constexpr DWORD UDS_ARROWKEYS = 0x20;
+constexpr DWORD UDS_NOTHOUSANDS = 0x80;
 constexpr DWORD TBS_HORZ = 0x0;
 constexpr DWORD TBS_VERT = 0x2;
 
@@ -186,6 +187,7 @@ constexpr UINT BM_SETSTYLE = 0x00F4;
 constexpr UINT BM_CLICK = 0x00F5;
 constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SETSEL = 0x00B1;
+constexpr UINT EM_SCROLLCARET = 0x00B7;
 constexpr UINT EM_REPLACESEL = 0x00C2;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETREADONLY = 0x00CF;
@@ -312,6 +314,8 @@ constexpr UINT GW_CHILD = 5;
 // System colours.
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_HIGHLIGHT = 13;
+constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_BTNTEXT = 18;
@@ -370,6 +374,7 @@ struct CREATESTRUCTA {
   LPCSTR lpszClass;
   DWORD dwExStyle;
 };
+using CREATESTRUCT = CREATESTRUCTA;
 using LPCREATESTRUCT = CREATESTRUCTA*;
 
 struct DRAWITEMSTRUCT {

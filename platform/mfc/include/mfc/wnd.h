@@ -30,6 +30,7 @@
 class CCmdTarget;
 class CWnd;
 class CDC;
+class CFont;
 class CMenu;
 class CScrollBar;
 class CDataExchange;
@@ -163,6 +164,10 @@ struct CPoint : POINT {
   CPoint() : POINT{0, 0} {}
   CPoint(int x_, int y_) : POINT{x_, y_} {}
 };
+struct CSize : SIZE {
+  CSize() : SIZE{0, 0} {}
+  CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
+};
 struct CRect : RECT {
   CRect() : RECT{0, 0, 0, 0} {}
   CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
@@ -172,6 +177,8 @@ struct CRect : RECT {
   operator LPRECT() { return this; }
   operator LPCRECT() const { return this; }
   BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  bool operator==(const RECT& r) const { return left == r.left && top == r.top && right == r.right && bottom == r.bottom; }
+  bool operator!=(const RECT& r) const { return !(*this == r); }
   void OffsetRect(int dx, int dy) {
     left += dx;
     right += dx;
@@ -208,6 +215,9 @@ class PLATFORM_API CWnd : public CCmdTarget {
                         CWnd* parent, UINT id, LPVOID param = nullptr);
   virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
   virtual BOOL DestroyWindow();
+  // CreateEx asks it first with what it is about to make; the object may
+  // change the styles. FALSE stops the creation. The base: TRUE.
+  virtual BOOL PreCreateWindow(CREATESTRUCT& create);
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -261,6 +271,15 @@ class PLATFORM_API CWnd : public CCmdTarget {
   DWORD GetStyle() const;
   DWORD GetExStyle() const;
   BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);  // FALSE when nothing changed
+  BOOL IsZoomed() const;
+  BOOL IsIconic() const;
+  // The area the control bars of ids first..last leave free (mfc/placement.h).
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+  void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, LPRECT rectParam = nullptr,
+                      LPCRECT rectClient = nullptr, BOOL stretch = TRUE);
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
   void GetWindowRect(LPRECT rect) const;
   void GetClientRect(LPRECT rect) const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
@@ -271,6 +290,8 @@ class PLATFORM_API CWnd : public CCmdTarget {
   void ClientToScreen(LPPOINT point) const;
   void ClientToScreen(LPRECT rect) const;
   void Invalidate(BOOL erase = TRUE);
+  void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+  void ValidateRect(LPCRECT rect);
   void UpdateWindow();
   BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr, UINT flags = 0);
   CWnd* SetFocus();

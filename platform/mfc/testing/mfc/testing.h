@@ -50,15 +50,17 @@ struct BrushState {
 
 // One drawing call. `points` holds the call's coordinates in order (MoveTo,
 // LineTo, SetPixel: one; Polyline, Polygon: all; Rectangle, Ellipse,
-// FillRect, FrameRect: the two corners; Arc: the two corners, the start and
-// the end point). LineTo also records where it started (`from`).
+// FillRect, FrameRect, DrawText, DrawFocusRect: the two corners; Arc: the
+// two corners, the start and the end point). LineTo also records where it
+// started (`from`).
 struct DcCall {
   std::string surface;
   std::string op;  // "MoveTo", "LineTo", "Polyline", "Polygon", "Rectangle", "Ellipse", "Arc", "SetPixel",
-                   // "TextOut", "FillRect", "FrameRect"
+                   // "TextOut", "FillRect", "FrameRect", "DrawText", "DrawFocusRect"
   std::vector<POINT> points;
   POINT from{0, 0};
-  std::string text;
+  std::string text;    // TextOut's text; DrawText's text as drawn
+  UINT flags = 0;      // DrawText's format
   COLORREF color = 0;  // SetPixel's colour, FillRect's brush colour
   PenState pen;
   BrushState brush;
@@ -79,6 +81,8 @@ PLATFORM_API std::string DcSurface(HDC dc);
 // Pen and brush objects alive (for tests that look for leaks of the layer's
 // objects).
 PLATFORM_API int GdiObjectCount();
+// While set, CreateCompatibleDC fails.
+PLATFORM_API void FailCompatibleDCs(bool fail);
 
 // Menus (mfc/menu.h).
 struct MenuItem {
@@ -141,6 +145,7 @@ struct WindowInfo {
   std::string cls;
   std::string text;
   DWORD style = 0;
+  DWORD exStyle = 0;
   bool enabled = false;
   bool visible = false;  // as IsWindowVisible
   int check = 0;
@@ -149,6 +154,9 @@ struct WindowInfo {
   std::vector<std::string> items;  // combo box and list box items
   int curSel = -1;
   int pos = 0;  // up-down and track bar position
+  int selStart = 0;  // an edit's selection
+  int selEnd = 0;
+  int caretScrolls = 0;  // EM_SCROLLCARET received by an edit
 };
 PLATFORM_API WindowInfo DescribeWindow(HWND hwnd);
 PLATFORM_API std::vector<HWND> ChildWindows(HWND parent);  // creation order
@@ -156,6 +164,115 @@ PLATFORM_API std::vector<HWND> TopLevelWindows();          // creation order
 // The first descendant of `root` (depth first, creation order) with id `id`.
 PLATFORM_API HWND FindControl(HWND root, int id);
 PLATFORM_API int WindowCount();
+
+// Frames (mfc/placement.h). The user drags a sizable window's frame to
+// `width` by `height` (the track sizes hold); false for a window that is
+// not sizable, not in its normal state or not a window.
+PLATFORM_API bool UserResize(HWND hwnd, int width, int height);
+// The frame's buttons: WM_SYSCOMMAND with SC_MAXIMIZE, SC_MINIMIZE,
+// SC_RESTORE or SC_CLOSE (a dialog answers SC_CLOSE as IDCANCEL); then the
+// queue is pumped. False for a handle that names no window.
+PLATFORM_API bool UserMaximize(HWND hwnd);
+PLATFORM_API bool UserMinimize(HWND hwnd);
+PLATFORM_API bool UserRestore(HWND hwnd);
+PLATFORM_API bool UserClose(HWND hwnd);
+// The host paints the window: WM_PAINT to it and then, unless it is
+// minimised, to each visible child, parents first.
+PLATFORM_API void Paint(HWND hwnd);
+
+// The system metrics and the work area that the layer reports, as a test
+// sets them; ResetSystemMetrics gives the defaults back (mfc/placement.h).
+PLATFORM_API void SetSystemMetric(int index, int value);
+PLATFORM_API void SetWorkArea(const RECT& area);
+PLATFORM_API void ResetSystemMetrics();
+
+// Failure on demand for deferred positions: the next call of the step
+// fails.
+enum class DeferStep { Begin, Defer, End };
+PLATFORM_API void FailNextDeferral(DeferStep step);
+
+// Invalidation in call order: "InvalidateRect" (flags: erase), "ValidateRect"
+// and "RedrawWindow" (flags: RDW_...). `whole` for a NULL rectangle, whose
+// `rect` is then the client rectangle.
+struct InvalidationRecord {
+  HWND hwnd = nullptr;
+  std::string op;
+  RECT rect{};
+  bool whole = false;
+  UINT flags = 0;
+};
+PLATFORM_API std::vector<InvalidationRecord> InvalidationRecords();
+
+// List views (mfc/listctrl.h).
+struct ListViewColumn {
+  std::string text;
+  int format = 0;
+  int width = 0;
+  int subItem = 0;
+};
+struct ListViewItem {
+  std::vector<std::string> texts;  // by sub-item
+  LPARAM data = 0;
+  UINT state = 0;
+  bool Selected() const { return (state & 0x2) != 0; }
+  bool Focused() const { return (state & 0x1) != 0; }
+};
+struct ListViewInfo {
+  std::vector<ListViewColumn> columns;
+  std::vector<ListViewItem> items;
+  int topIndex = 0;
+  int perPage = 0;
+  COLORREF bkColor = 0;
+  COLORREF textBkColor = 0;
+  COLORREF textColor = 0;
+  DWORD extendedStyle = 0;
+};
+// Empty for a handle that names no list view.
+PLATFORM_API ListViewInfo DescribeListView(HWND list);
+// The user clicks item `index` (-1: below the items) of the list, which
+// takes the focus: alone, the item becomes the only selected one; with
+// Ctrl its selection toggles; with Shift the items from the last one
+// clicked alone or with Ctrl to this one become the selection. The item
+// clicked becomes the focused one. NM_CLICK follows. False for a disabled
+// or hidden list, an index out of range or no list view.
+PLATFORM_API bool UserListClick(HWND list, int index, bool ctrl = false, bool shift = false);
+// A double click: the click alone, then NM_DBLCLK.
+PLATFORM_API bool UserListDoubleClick(HWND list, int index);
+// A click on the header of `column`: LVN_COLUMNCLICK.
+PLATFORM_API bool UserColumnClick(HWND list, int column);
+// Each WM_DRAWITEM sent by painting, in order.
+struct DrawItemRecord {
+  HWND control = nullptr;
+  int id = 0;
+  UINT itemID = 0;
+  UINT itemState = 0;
+  RECT rcItem{};
+  ULONG_PTR itemData = 0;
+};
+PLATFORM_API std::vector<DrawItemRecord> DrawItemRecords();
+
+// File dialogs (mfc/filedialog.h). Answers for the next dialogs, first in,
+// first out: OK with `paths` (several: in one folder, the folder taken from
+// the first; a dialog without OFN_ALLOWMULTISELECT takes the first only),
+// Cancel, or a dialog that cannot be made.
+PLATFORM_API void ScriptFileDialog(std::vector<std::string> paths);
+PLATFORM_API void ScriptFileDialogCancel();
+PLATFORM_API void FailNextFileDialog();
+// Each dialog run, with its arguments as DoModal found them.
+struct FileDialogRecord {
+  bool open = true;
+  HWND owner = nullptr;
+  std::string defExt;
+  std::string fileName;  // the initial file name
+  std::string filter;    // as given, with '|'
+  std::string title;
+  std::string initialDir;
+  DWORD flags = 0;
+  DWORD maxFile = 0;
+  int result = 0;
+  DWORD error = 0;  // CommDlgExtendedError afterwards
+};
+PLATFORM_API std::vector<FileDialogRecord> FileDialogRecords();
 
 // Modal dialogs. Once the dialog is up, what was posted is pumped first;
 // then a script acts as the user on the dialog (it
@@ -181,7 +298,9 @@ PLATFORM_API std::vector<std::string> CursorRecords();
 PLATFORM_API int WaitCursorDepth();
 
 // Forgets every record of the layer (device-context calls, tracked menus,
-// modal dialogs, cursors, message boxes and beeps) and every script not used.
+// modal dialogs, file dialogs, owner draws, invalidation, cursors, message
+// boxes and beeps), every script not used, and the failures of compatible
+// contexts and deferred positions set on demand.
 PLATFORM_API void ResetRecords();
 
 // Programs (mfc/program.h): runs `app` in this process as AfxWinMain runs a

@@ -47,14 +47,14 @@ class Run : public JobTest {
   }
 
   // Runs with the child's standard error kept; what it wrote.
-  std::string RunCapturingErrors(int* result, int* code, const std::string& program = TavikProgram()) {
+  std::string RunCapturingErrors(int* result, int* code, const std::string& program = TavikProgram(), int show = 0) {
     std::string file = folder_.Path("stderr.txt");
     std::fflush(stderr);
     int saved = ::dup(2);
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(fd, 2);
     ::close(fd);
-    *result = Tavik_Create(h_, 0, program.c_str(), 0, code);
+    *result = Tavik_Create(h_, 0, program.c_str(), show, code);
     ::dup2(saved, 2);
     ::close(saved);
     return Bytes(file);
@@ -103,6 +103,57 @@ TEST_F(Run, AMissingSourceEndsWithOneAndItsBoxOnStandardError) {
             "\xE3\x81\x97\xE3\x81\xBE\xE3\x81\x97\xE3\x81\x9F (3)\n");
   EXPECT_FALSE(std::filesystem::exists(index_));
   EXPECT_TRUE(folder_.NoListFileLeft());
+}
+
+// Interactively, with nobody at the dialog, the user presses Enter and then
+// Esc: a full job makes the index on Enter and is written back.
+TEST_F(Run, InteractivelyEnterMakesTheIndexAndTheJobIsWrittenBack) {
+  UseToolFilesHere();
+  Tavik_SetDlgIniFile(h_, folder_.Path("tavik.ini").c_str());
+  int code = 99;
+  int result = 0;
+  std::string errors = RunCapturingErrors(&result, &code, TavikProgram(), 1);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(code, 0);
+  // "作成成功: インデックスファイルは正常に作成されました" in UTF-8.
+  EXPECT_EQ(errors,
+            "\xE4\xBD\x9C\xE6\x88\x90\xE6\x88\x90\xE5\x8A\x9F: "
+            "\xE3\x82\xA4\xE3\x83\xB3\xE3\x83\x87\xE3\x83\x83\xE3\x82\xAF\xE3\x82\xB9\xE3\x83\x95\xE3\x82\xA1"
+            "\xE3\x82\xA4\xE3\x83\xAB\xE3\x81\xAF\xE6\xAD\xA3\xE5\xB8\xB8\xE3\x81\xAB\xE4\xBD\x9C\xE6\x88\x90"
+            "\xE3\x81\x95\xE3\x82\x8C\xE3\x81\xBE\xE3\x81\x97\xE3\x81\x9F\n");
+  EXPECT_TRUE(std::filesystem::exists(index_));
+  EXPECT_EQ(win::ProcessStarts().at(0).args, (std::vector<std::string>{TavikProgram(), "/I" + job_}));
+  ASSERT_EQ(Tavik_GetSrcFileCount(h_), 3);
+  char file[260];
+  char title[260];
+  ASSERT_EQ(Tavik_GetSrcFile(h_, 2, file, title), 1);
+  EXPECT_EQ(std::string(file), sources_[2]);
+  EXPECT_EQ(std::string(title), "図郭3");
+  char made[260];
+  EXPECT_GT(Tavik_GetMakeFile(h_, made), 0);
+  EXPECT_EQ(std::string(made), index_);
+  EXPECT_EQ(win::IniRead(folder_.Path("tavik.ini"), "TavikDlg", "Kei"), "9");
+}
+
+TEST_F(Run, InteractivelyAnEmptyJobIsRefusedAndEscEndsWithOne) {
+  UseToolFilesHere();
+  Tavik_SetDlgIniFile(h_, folder_.Path("tavik.ini").c_str());
+  Tavik_ClearSrcFile(h_);
+  std::string before = Bytes(job_);
+  int code = 99;
+  int result = 1;
+  std::string errors = RunCapturingErrors(&result, &code, TavikProgram(), 1);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(code, 1);
+  // "作成不可: 対象拡張DMリストが指定されていません" in UTF-8.
+  EXPECT_EQ(errors,
+            "\xE4\xBD\x9C\xE6\x88\x90\xE4\xB8\x8D\xE5\x8F\xAF: "
+            "\xE5\xAF\xBE\xE8\xB1\xA1\xE6\x8B\xA1\xE5\xBC\xB5"
+            "DM"
+            "\xE3\x83\xAA\xE3\x82\xB9\xE3\x83\x88\xE3\x81\x8C\xE6\x8C\x87\xE5\xAE\x9A\xE3\x81\x95\xE3\x82\x8C"
+            "\xE3\x81\xA6\xE3\x81\x84\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\n");
+  EXPECT_FALSE(std::filesystem::exists(index_));
+  EXPECT_EQ(Bytes(job_), before);
 }
 
 TEST_F(Run, StartFailuresAndTheLockGiveTheirCodes) {

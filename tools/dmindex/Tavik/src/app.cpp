@@ -1,9 +1,9 @@
 #include "Tavik/app.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "Tavik/dialogs.h"
+#include "Tavik/main_dialog.h"
+#include "Tavik/settings_dialog.h"
+#include "number.h"
 #include "win/crt.h"
 #include "win/error.h"
 #include "win/handle.h"
@@ -13,14 +13,6 @@
 namespace {
 
 const AFX_MSGMAP_ENTRY kNoEntries[] = {{0, 0, 0, 0}};
-
-// A switch's number as atoi reads it, held to the range of int.
-int Number(const char* text) {
-  long long n = std::strtoll(text, nullptr, 10);
-  if (n > INT32_MAX) return INT32_MAX;
-  if (n < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(n);
-}
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -48,7 +40,7 @@ int CTavikApp::InitInstance() {
       case 'H':
         break;  // a window of the caller's process: no owner here
       case 'A':
-        unattended = Number(value) != 0;
+        unattended = TextToInt(value) != 0;
         break;
       case 'I':
         if (_access(value, 0) == 0) job = value;
@@ -72,6 +64,7 @@ int CTavikApp::InitInstance() {
   }
 
   Enable3dControls();
+  FixCurrentYear();
   const char* jobIni = job.IsEmpty() ? nullptr : job.GetString();
   INT_PTR result;
   if (unattended) {
@@ -90,6 +83,7 @@ int CTavikApp::InitInstance() {
 }
 
 int CTavikApp::ExitInstance() {
+  ReleaseCurrentYear();
   if (m_hMutex != nullptr) CloseHandle(m_hMutex);
   m_hMutex = nullptr;
   return m_nExitCode;

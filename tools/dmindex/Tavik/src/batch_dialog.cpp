@@ -1,13 +1,11 @@
-#include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Tavik/dialogs.h"
 #include "Tavik/pipeline.h"
 #include "dmindex/job.h"
+#include "job_entries.h"
 #include "mfc/resource.h"
-#include "win/cp932.h"
 #include "win/profile.h"
 
 namespace {
@@ -16,14 +14,6 @@ const mfc::ResourceScript kResources({
     {IDD_TAVIK_BATCH, "", 0, 0, 186, 34, WS_POPUP | WS_BORDER | DS_MODALFRAME, "ＭＳ Ｐゴシック", 9,
      {mfc::CText(IDC_STATIC, "拡張DMインデックスファイル作成中．．．", 8, 12, 170, 10)}},
 });
-
-// The first value of each key of the job's section, keys upper-cased: the
-// whole section from one read.
-std::unordered_map<std::string, std::string> ReadSection(const std::string& job) {
-  std::unordered_map<std::string, std::string> values;
-  for (auto& [key, value] : win::IniReadSection(job, dmindex::kSection)) values.emplace(cp932::ToUpper(key), value);
-  return values;
-}
 
 }  // namespace
 
@@ -57,16 +47,8 @@ int CTavikBatchDlg::RunJob() {
   m_strToolIni = CString(ReadText(job, kToolIniFile));
   m_strLogFile = CString(ReadText(job, kToolLogFile));
 
-  // At most as many entries as the section has keys: a damaged count does
-  // not run on.
-  std::unordered_map<std::string, std::string> section = ReadSection(job);
-  const int count = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(SourceCount(job)), section.size()));
   std::vector<CString> sources;
-  sources.reserve(static_cast<std::size_t>(count));
-  for (int n = 1; n <= count; ++n) {
-    auto it = section.find(cp932::ToUpper(EntryKey(kSrcFile, n)));
-    sources.emplace_back(it != section.end() ? cp932::Cut(it->second, kPathSize - 1) : std::string());
-  }
+  for (const JobEntry& entry : ReadJobEntries(job)) sources.emplace_back(entry.file);
   if (sources.empty()) return IDCANCEL;
   const CString destination(ReadText(job, kMakeFile));
   if (destination.IsEmpty()) return IDCANCEL;

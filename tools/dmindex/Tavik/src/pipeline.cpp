@@ -62,6 +62,15 @@ bool CreateIndexFile(const std::vector<CString>& sources, const CString& destina
   return r == 0;
 }
 
+CString FolderOf(const CString& path) {
+  char drive[_MAX_DRIVE];
+  char dir[_MAX_DIR];
+  char folder[_MAX_PATH];
+  _splitpath(path, drive, dir, nullptr, nullptr);
+  _makepath(folder, drive, dir, nullptr, nullptr);
+  return CString(folder);
+}
+
 CString DefaultFile(const char* name) {
   char path[MAX_PATH];
   if (g_pathSet) {
@@ -72,12 +81,7 @@ CString DefaultFile(const char* name) {
     DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
     if (n == 0 || n >= sizeof path) return CString();
   }
-  char drive[_MAX_DRIVE];
-  char dir[_MAX_DIR];
-  char file[_MAX_PATH];
-  _splitpath(path, drive, dir, nullptr, nullptr);
-  _makepath(file, drive, dir, name, nullptr);
-  return CString(file);
+  return FolderOf(CString(path)) + name;
 }
 
 void SetProgramPath(const char* path) {

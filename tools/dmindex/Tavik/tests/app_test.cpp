@@ -35,11 +35,11 @@ TEST_F(App, TheSwitchesChooseTheDialog) {
       {{"/A1", "/I" + job}, IDD_TAVIK_BATCH, 0},
       {{"/a1", "/i" + job}, IDD_TAVIK_BATCH, 0},  // either case
       {{"-A1", "-I" + job}, IDD_TAVIK_BATCH, 0},  // either switch character
-      {{"/A0", "/I" + job}, IDD_TAVIK_DIALOG, 1},
-      {{"/I" + job}, IDD_TAVIK_DIALOG, 1},
-      {{}, IDD_TAVIK_DIALOG, 1},
+      {{"/A0", "/I" + job}, IDD_TAVIK_DIALOG, 0},  // unscripted, the user presses Enter: the index is made
+      {{"/I" + job}, IDD_TAVIK_DIALOG, 0},
+      {{}, IDD_TAVIK_DIALOG, 1},                    // nothing to make: Enter is refused, Esc ends it
       {{"/A0", "/A1", "/I" + job, "plain", "/H65536"}, IDD_TAVIK_BATCH, 0},  // the later switch wins
-      {{"/A1", "/A0", "/I" + job}, IDD_TAVIK_DIALOG, 1},
+      {{"/A1", "/A0", "/I" + job}, IDD_TAVIK_DIALOG, 0},
       {{"/A1", "/I" + missing}, IDD_TAVIK_BATCH, 1},  // a missing job is ignored: nothing to do
       {{"/A1"}, IDD_TAVIK_BATCH, 1},
   };
@@ -49,8 +49,10 @@ TEST_F(App, TheSwitchesChooseTheDialog) {
     EXPECT_EQ(Run(c.args), c.code) << ::testing::PrintToString(c.args);
     EXPECT_EQ(Dialogs(), std::vector<UINT>{c.dialog}) << ::testing::PrintToString(c.args);
     EXPECT_EQ(std::filesystem::exists(index_), c.code == 0);
+    if (c.dialog == IDD_TAVIK_BATCH) {
+      EXPECT_TRUE(win::MessageBoxRecords().empty());
+    }
   }
-  EXPECT_TRUE(win::MessageBoxRecords().empty());
 }
 
 TEST_F(App, TheLaterJobSwitchWinsAndTheMutexIsFreeAfterARun) {
@@ -84,7 +86,7 @@ TEST_F(App, ARunningInstanceEndsTheSecondWithMinusTwoAndABoxUnlessUnattended) {
 }
 
 TEST_F(App, ClosingTheMainDialogGivesOneAndNoMutexGivesMinusOne) {
-  mfc::ScriptModalAnswer(IDOK);  // the shell's OK does nothing; then Esc closes it
+  mfc::ScriptModalAnswer(IDOK);  // no sources: OK is refused; then Esc closes it
   EXPECT_EQ(Run({}), 1);
   mfc::ScriptModalAnswer(IDCANCEL);
   EXPECT_EQ(Run({}), 1);

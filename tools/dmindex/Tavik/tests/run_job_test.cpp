@@ -103,12 +103,13 @@ TEST_F(RunJob, EmptyToolPathsDefaultBesideTheProgramWithTheirCaseKept) {
   }
   sorvik::Reset();
   std::string given = folder_.Path("given/tool.ini");
+  std::string log = folder_.Path("log.txt");
   // Given paths are used as they are (this tool INI's folder does not exist:
   // RECA cannot be written, and the index is made without its values).
-  EXPECT_EQ(Run(folder_.Job("job.ini", With(With(Full(), "ToolIniFile", given), "ToolLogFile", "log.txt"))), IDOK);
+  EXPECT_EQ(Run(folder_.Job("job.ini", With(With(Full(), "ToolIniFile", given), "ToolLogFile", log))), IDOK);
   ASSERT_EQ(sorvik::ToolRecords().size(), 1u);
   EXPECT_EQ(sorvik::ToolRecords()[0].toolIni, given);
-  EXPECT_EQ(sorvik::ToolRecords()[0].logFile, "log.txt");
+  EXPECT_EQ(sorvik::ToolRecords()[0].logFile, log);
 }
 
 TEST_F(RunJob, ToolFailuresShowTheirBoxAndLeaveNoListFile) {

@@ -82,9 +82,3 @@ class CDmBasePage : public CBasePage {
   unsigned short* m_pTypeNum;
   DmPageSetup m_setup;
 };
-
-// Enter or Tab leaving an edit with a live window (the stairs and catch-basin
-// pages): the edit's in-place entry is begun and, when that succeeds, fixed
-// with the notification's key and flags; 1. Any other control: the host
-// form's handling and its result.
-int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record);

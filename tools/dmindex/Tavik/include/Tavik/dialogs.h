@@ -1,8 +1,8 @@
-// The program's two dialogs. The progress dialog (template 131) runs one job
-// unattended: once shown it posts itself a message, and on that message it
-// runs the job and ends with IDOK (index made) or IDCANCEL. The main dialog
-// (template 101) is the interactive face; here it is its shell: OK does
-// nothing, closing it ends it with IDCANCEL.
+// The program's dialog templates and the progress dialog (template 131),
+// which runs one job unattended: once shown it posts itself a message, and
+// on that message it runs the job and ends with IDOK (index made) or
+// IDCANCEL. The main dialog (template 101) is in Tavik/main_dialog.h, the
+// settings dialog (template 121) in Tavik/settings_dialog.h.
 #pragma once
 
 #include "mfc/string.h"
@@ -10,6 +10,7 @@
 #include "win/types.h"
 
 constexpr UINT IDD_TAVIK_DIALOG = 101;
+constexpr UINT IDD_TAVIK_SETTING = 121;
 constexpr UINT IDD_TAVIK_BATCH = 131;
 // The message the progress dialog posts itself, with its wParam.
 constexpr UINT WM_TAVIK_RUNJOB = WM_USER + 100;
@@ -37,16 +38,5 @@ class CTavikBatchDlg : public CDialog {
  private:
   CString m_strToolIni;
   CString m_strLogFile;
-  CString m_strJobIni;
-};
-
-class CTavikDlg : public CDialog {
- public:
-  CTavikDlg(const char* jobIni, CWnd* parent);
-
- protected:
-  void OnOK() override;
-
- private:
   CString m_strJobIni;
 };

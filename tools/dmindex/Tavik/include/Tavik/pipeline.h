@@ -16,6 +16,10 @@
 bool CreateIndexFile(const std::vector<CString>& sources, const CString& destination, int kei,
                      const CString& toolIni, const CString& logFile, CWnd* owner);
 
+// The drive and folder of `path`, with the separator that ends the folder
+// ("" for a bare file name).
+CString FolderOf(const CString& path);
+
 // The file `name` ("dm_tool.ini", "dm_log.txt", "tavik.ini") in the running
 // program's folder, its name's case kept; empty when the program's path
 // cannot be read.
