@@ -8,6 +8,7 @@
 
 #include "mfc/extension.h"
 #include "win/files.h"
+#include "win/module.h"
 #include "win/profile.h"
 
 namespace host {
@@ -18,9 +19,14 @@ using ScreenEditFn = int (*)(KCmdData*);
 using HelpNumFn = int (*)();
 using HelpContextFn = TKorvaHelpContext& (*)(int, TKorvaHelpContext&);
 
+// SUITE_BUILD_DIR, else the build folder of the running program
+// (<build>/bin/<program>), so a test or benchmark also runs by hand.
 std::string BuildDir() {
-  const char* dir = std::getenv("SUITE_BUILD_DIR");
-  return dir != nullptr ? dir : ".";
+  if (const char* dir = std::getenv("SUITE_BUILD_DIR")) return dir;
+  char program[4096];
+  DWORD n = GetModuleFileNameA(nullptr, program, sizeof program);
+  if (n == 0 || n >= sizeof program) return ".";
+  return std::filesystem::path(program).parent_path().parent_path().string();
 }
 
 // The condition INI inside the session's own folder; none without a folder.
@@ -72,6 +78,15 @@ Session::~Session() {
 
 void Session::OpenDrawing(std::unique_ptr<UMBREL> drawing) {
   if (drawing) document_->SetUMBREL(std::move(drawing));
+}
+
+bool Session::OpenDocument(std::unique_ptr<CKDocument> document) {
+  if (document == nullptr || cursor_ != nullptr) return false;
+  document_->RemoveView(view_.get());
+  document_ = std::move(document);
+  document_->AddView(view_.get());
+  updates_ = document_->UpdateAllViewsCount();
+  return true;
 }
 
 ULONG Session::AddToDivision(UMBRELELM& elm) {

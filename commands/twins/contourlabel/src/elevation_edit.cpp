@@ -1,6 +1,6 @@
 #include "contourlabel/elevation_edit.h"
 
-#include "Pendrel/document.h"
+#include "command/board_pick.h"
 #include "contourlabel/ids.h"
 
 namespace {
@@ -30,16 +30,8 @@ LRESULT ElevationBoardUpdate(CKCadForm& page, CKCadEdit* elevation, WPARAM docum
   auto* doc = reinterpret_cast<CKDocument*>(document);
   if (doc == nullptr) return 0;
   int active = page.GetActiveCtrlID();
-  if (doc->GetBoardCnt(KDOCBOARD_UMBRELELM) < 1 || active == contourlabel::kContour ||
-      active == contourlabel::kPosition) {
-    return result;
-  }
-  KDocBoardData* entry = doc->GetBoard(KDOCBOARD_UMBRELELM, 0);
-  if (entry == nullptr || !entry->IsKindOf(RUNTIME_CLASS(KDocBoard_UmbrelElm))) return result;
-  auto* pick = static_cast<KDocBoard_UmbrelElm*>(entry);
+  if (active == contourlabel::kContour || active == contourlabel::kPosition) return result;
   BORMEL_ELMPICK record;
-  if (pick->GetPt(record.pt) == 0 || pick->GetElmNo(record.nElmNo) == 0) return result;
-  record.nCtrlID = page.GetDlgCtrlID();
-  page.OnBormel_ElmPicked(record);
+  if (ReadBoardElmPick(doc, page.GetDlgCtrlID(), &record)) page.OnBormel_ElmPicked(record);
   return result;
 }

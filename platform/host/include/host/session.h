@@ -98,6 +98,11 @@ class PLATFORM_API Session {
   CKFrameWnd& MainWindow() { return *frame_; }
   // Opens a drawing in place of the current one (the document takes it).
   void OpenDrawing(std::unique_ptr<UMBREL> drawing);
+  // Makes `document` the frame's document in place of the current one (a
+  // survey program's document, with its own class, sub-data and drawing):
+  // the view shows it and commands run on it. False, and nothing changed,
+  // while a command runs or for NULL.
+  bool OpenDocument(std::unique_ptr<CKDocument> document);
   void SetViewMatrix(const MTRX& pageToView) { view_->SetMtrx(pageToView); }
   // Elements added to the current division (page coordinates = division
   // coordinates for a division without a matrix); their numbers, -1 when
@@ -114,7 +119,8 @@ class PLATFORM_API Session {
   bool WriteSvg(const std::string& path, unsigned short page = 0);
 
   // The host's folder of grid templates (nurvel::SetTemplateFolder):
-  // <build>/templates (SUITE_BUILD_DIR) at first.
+  // <build>/templates at first (<build>: SUITE_BUILD_DIR, else the folder
+  // above the running program's).
   void SetTemplateFolder(const std::string& folder);
 
   // The condition INI (Bormel_GetJknIniFileName).
@@ -128,7 +134,7 @@ class PLATFORM_API Session {
   void SetCommand(const char* proName, int subCommand = 0);
   void SetCommandName(int id, const char* proName);
 
-  // Plug-ins. PluginPath gives <build>/lib/lib<name>.so (SUITE_BUILD_DIR).
+  // Plug-ins. PluginPath gives <build>/lib/lib<name>.so.
   static std::string PluginPath(const std::string& name);
   // False when it does not load (LoadLibraryA); Failure says why.
   bool LoadPlugin(const std::string& path);
