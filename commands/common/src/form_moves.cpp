@@ -12,6 +12,15 @@ int MoveByUpDown(CKCadForm& form, BORMEL_ARROWKEY& record, std::span<const UpDow
   return form.CKCadForm::OnBormel_ArrowKey(record);
 }
 
+int MoveByKey(CKCadForm& form, BORMEL_ARROWKEY& record, std::span<const KeyMove> moves) {
+  for (const KeyMove& m : moves) {
+    if (m.key != record.nKey || m.from != record.nCtrlID) continue;
+    if (m.to != 0) form.SetActiveCtrl(m.to);
+    return 1;
+  }
+  return form.CKCadForm::OnBormel_ArrowKey(record);
+}
+
 void GoOnAfterChange(CKCadForm& form, const BORMEL_EDITCHANGE& record, int next, int previous) {
   if (record.ShouldGotoNextCtrl()) {
     form.SetActiveCtrl(next);

@@ -299,6 +299,17 @@ bool Session::Click(int id) {
   return OnControl(id, [](HWND h) { return mfc::UserClick(h); });
 }
 
+bool Session::ClickAt(int id, int x, int y) {
+  return OnControl(id, [x, y](HWND h) { return mfc::UserClickAt(h, POINT{x, y}); });
+}
+
+bool Session::Paint(int id) {
+  return OnControl(id, [](HWND h) {
+    mfc::Paint(h);
+    return true;
+  });
+}
+
 bool Session::Type(int id, std::string_view text) {
   return OnControl(id, [&](HWND h) {
     if (!mfc::UserClick(h) || !::IsWindow(h)) return false;

@@ -201,7 +201,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     *result = r;
     return TRUE;
   }
-  return DispatchMapEntry(message, wParam, lParam, result);
+  if (DispatchMapEntry(message, wParam, lParam, result)) return TRUE;
+  // An owner-drawn control draws itself: the item's drawing goes back to it.
+  if (message == WM_DRAWITEM && lParam != 0) {
+    LRESULT r = 0;
+    if (ReflectChildNotify(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem, message, wParam, lParam, &r)) {
+      *result = TRUE;
+      return TRUE;
+    }
+  }
+  return FALSE;
 }
 
 BOOL CWnd::DispatchMapEntry(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -438,7 +447,13 @@ void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CWnd::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
+  LRESULT r = 0;
+  if (item == nullptr || !ReflectChildNotify(item->hwndItem, WM_DRAWITEM, static_cast<WPARAM>(id),
+                                             reinterpret_cast<LPARAM>(item), &r)) {
+    Default();
+  }
+}
 void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }

@@ -1,8 +1,10 @@
 // Recording device contexts and their objects.
 #include "mfc/gdi.h"
 #include "mfc/testing.h"
+#include "mfc/resource.h"
 
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 
@@ -11,15 +13,24 @@
 
 namespace {
 
-enum class ObjKind { Pen, Brush, Font };
+enum class ObjKind { Pen, Brush, Font, Bitmap };
 
 struct Obj {
   ObjKind kind;
   mfc::PenState pen;
   mfc::BrushState brush;
   std::string face;
-  int height = 0;
+  int height = 0;  // a font's; a bitmap's height in pixels
+  int width = 0;   // a bitmap's width in pixels
   bool stock = false;
+};
+
+struct Icon {
+  HINSTANCE module = nullptr;
+  UINT id = 0;
+  int cx = 0;
+  int cy = 0;
+  bool shared = false;
 };
 
 struct Dc {
@@ -27,6 +38,7 @@ struct Dc {
   HGDIOBJ pen = nullptr;
   HGDIOBJ brush = nullptr;
   HGDIOBJ font = nullptr;
+  HGDIOBJ bitmap = nullptr;
   int rop = R2_COPYPEN;
   int bkMode = OPAQUE;
   COLORREF textColor = 0;
@@ -40,6 +52,9 @@ struct Gdi {
   std::map<HGDIOBJ, CGdiObject*> owners;
   std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> temporaries;
   std::map<int, HGDIOBJ> stock;
+  std::map<int, HGDIOBJ> sysBrushes;
+  std::map<HICON, Icon> icons;
+  std::map<std::tuple<HINSTANCE, UINT, int, int>, HICON> sharedIcons;
   std::map<HDC, Dc> dcs;
   std::map<HDC, std::unique_ptr<CDC>> tempDcs;
   std::vector<mfc::DcCall> calls;
@@ -113,7 +128,8 @@ void FreeDc(HDC dc) {
   }
 }
 
-bool Record(HDC dc, const char* op, std::vector<POINT> points, std::string text = {}, COLORREF color = 0) {
+bool Record(HDC dc, const char* op, std::vector<POINT> points, std::string text = {}, COLORREF color = 0,
+            UINT image = 0, UINT flags = 0) {
   Dc* d = FindDc(dc);
   if (d == nullptr) return false;
   Gdi& g = G();
@@ -124,6 +140,8 @@ bool Record(HDC dc, const char* op, std::vector<POINT> points, std::string text 
   c.from = d->pos;
   c.text = std::move(text);
   c.color = color;
+  c.image = image;
+  c.flags = flags;
   auto pen = g.objects.find(d->pen);
   if (pen != g.objects.end()) c.pen = pen->second.pen;
   auto brush = g.objects.find(d->brush);
@@ -147,6 +165,7 @@ CGdiObject* MakeTemporary(HGDIOBJ h) {
     case ObjKind::Pen: made = std::make_unique<CPen>(); break;
     case ObjKind::Brush: made = std::make_unique<CBrush>(); break;
     case ObjKind::Font: made = std::make_unique<CFont>(); break;
+    case ObjKind::Bitmap: made = std::make_unique<CBitmap>(); break;
   }
   made->m_hObject = h;
   CGdiObject* raw = made.get();
@@ -155,6 +174,15 @@ CGdiObject* MakeTemporary(HGDIOBJ h) {
 }
 
 }  // namespace
+
+namespace mfc {
+struct DcAccess {
+  static void Own(CDC& dc, HDC handle) {
+    dc.m_hDC = dc.m_hAttribDC = handle;
+    dc.m_bOwnDC = true;
+  }
+};
+}  // namespace mfc
 
 extern "C" {
 
@@ -205,7 +233,13 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   Dc* d = FindDc(dc);
   auto it = G().objects.find(object);
   if (d == nullptr || it == G().objects.end()) return nullptr;
-  HGDIOBJ* slot = it->second.kind == ObjKind::Pen ? &d->pen : it->second.kind == ObjKind::Brush ? &d->brush : &d->font;
+  HGDIOBJ* slot = nullptr;
+  switch (it->second.kind) {
+    case ObjKind::Pen: slot = &d->pen; break;
+    case ObjKind::Brush: slot = &d->brush; break;
+    case ObjKind::Font: slot = &d->font; break;
+    case ObjKind::Bitmap: slot = &d->bitmap; break;
+  }
   HGDIOBJ old = *slot;
   *slot = object;
   return old;
@@ -218,6 +252,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT kind) {
     case OBJ_PEN: return d->pen;
     case OBJ_BRUSH: return d->brush;
     case OBJ_FONT: return d->font;
+    case OBJ_BITMAP: return d->bitmap;
     default: return nullptr;
   }
 }
@@ -375,6 +410,70 @@ BOOL DeleteDC(HDC dc) {
   return TRUE;
 }
 
+HBITMAP CreateCompatibleBitmap(HDC dc, int cx, int cy) {
+  if (FindDc(dc) == nullptr || cx < 0 || cy < 0) return nullptr;
+  Obj o{};
+  o.kind = ObjKind::Bitmap;
+  o.width = cx;
+  o.height = cy;
+  return static_cast<HBITMAP>(NewObject(o));
+}
+
+BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int xSrc, int ySrc, DWORD) {
+  Dc* from = FindDc(source);
+  if (from == nullptr) return FALSE;
+  return Record(dc, "BitBlt", {POINT{x, y}, POINT{x + cx, y + cy}, POINT{xSrc, ySrc}}, from->surface);
+}
+
+BOOL DrawStateA(HDC dc, HBRUSH, void*, LPARAM data, WPARAM, int x, int y, int cx, int cy, UINT flags) {
+  if ((flags & 0xF) != DST_ICON) return FALSE;
+  auto it = G().icons.find(reinterpret_cast<HICON>(data));
+  if (it == G().icons.end()) return FALSE;
+  if (cx == 0) cx = it->second.cx;
+  if (cy == 0) cy = it->second.cy;
+  return Record(dc, "DrawState", {POINT{x, y}, POINT{x + cx, y + cy}}, {}, 0, it->second.id, flags);
+}
+
+HBRUSH GetSysColorBrush(int index) {
+  Gdi& g = G();
+  auto it = g.sysBrushes.find(index);
+  if (it != g.sysBrushes.end()) return static_cast<HBRUSH>(it->second);
+  Obj o{};
+  o.kind = ObjKind::Brush;
+  o.brush = {BS_SOLID, GetSysColor(index), 0};
+  o.stock = true;
+  HGDIOBJ h = NewObject(o);
+  g.sysBrushes.emplace(index, h);
+  return static_cast<HBRUSH>(h);
+}
+
+HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
+  if (type != IMAGE_ICON || name == nullptr || !IS_INTRESOURCE(name)) return nullptr;
+  auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
+  HINSTANCE owner = mfc::FindIconModule(module, id);
+  if (owner == nullptr) return nullptr;
+  Icon icon{owner, id, cx > 0 ? cx : 32, cy > 0 ? cy : 32, (flags & LR_SHARED) != 0};
+  Gdi& g = G();
+  auto key = std::make_tuple(owner, id, icon.cx, icon.cy);
+  if (icon.shared) {
+    auto found = g.sharedIcons.find(key);
+    if (found != g.sharedIcons.end()) return found->second;
+  }
+  auto h = reinterpret_cast<HICON>(g.next);
+  g.next += 0x10;
+  g.icons.emplace(h, icon);
+  if (icon.shared) g.sharedIcons.emplace(key, h);
+  return h;
+}
+
+BOOL DestroyIcon(HICON icon) {
+  Gdi& g = G();
+  auto it = g.icons.find(icon);
+  if (it == g.icons.end()) return FALSE;
+  if (!it->second.shared) g.icons.erase(it);
+  return TRUE;
+}
+
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
   return rect != nullptr && Record(dc, "DrawFocusRect", {POINT{rect->left, rect->top}, POINT{rect->right, rect->bottom}});
 }
@@ -397,6 +496,7 @@ IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 IMPLEMENT_DYNAMIC(CDC, CObject)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CPaintDC, CClientDC)
@@ -455,6 +555,11 @@ BOOL CFont::CreatePointFont(int pointSize10, LPCSTR faceName, CDC*) {
 }
 CFont* CFont::FromHandle(HFONT font) { return static_cast<CFont*>(CGdiObject::FromHandle(font)); }
 
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int cx, int cy) {
+  return Attach(::CreateCompatibleBitmap(dc != nullptr ? dc->m_hDC : nullptr, cx, cy));
+}
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return static_cast<CBitmap*>(CGdiObject::FromHandle(bitmap)); }
+
 CDC::~CDC() {
   if (m_bOwnDC && m_hDC != nullptr) FreeDc(m_hDC);
 }
@@ -502,6 +607,10 @@ CFont* CDC::SelectObject(CFont* font) {
   if (font == nullptr) return nullptr;
   return static_cast<CFont*>(CGdiObject::FromHandle(::SelectObject(m_hDC, font->m_hObject)));
 }
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+  if (bitmap == nullptr) return nullptr;
+  return static_cast<CBitmap*>(CGdiObject::FromHandle(::SelectObject(m_hDC, bitmap->m_hObject)));
+}
 CGdiObject* CDC::SelectObject(CGdiObject* object) {
   if (object == nullptr) return nullptr;
   return CGdiObject::FromHandle(::SelectObject(m_hDC, object->m_hObject));
@@ -547,6 +656,13 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
   CBrush brush(color);
   ::FillRect(m_hDC, rect, brush);
 }
+BOOL CDC::BitBlt(int x, int y, int cx, int cy, CDC* source, int xSrc, int ySrc, DWORD rop) {
+  return ::BitBlt(m_hDC, x, y, cx, cy, source != nullptr ? source->m_hDC : nullptr, xSrc, ySrc, rop);
+}
+BOOL CDC::DrawState(CPoint pt, CSize size, HICON icon, UINT flags, CBrush* brush) {
+  return ::DrawStateA(m_hDC, brush != nullptr ? static_cast<HBRUSH>(brush->m_hObject) : nullptr, nullptr,
+                      reinterpret_cast<LPARAM>(icon), 0, pt.x, pt.y, size.cx, size.cy, flags | DST_ICON);
+}
 void CDC::DrawFocusRect(LPCRECT rect) { ::DrawFocusRect(m_hDC, rect); }
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd != nullptr ? wnd->m_hWnd : nullptr) {
@@ -558,17 +674,6 @@ CClientDC::~CClientDC() {
   HDC dc = Detach();
   if (dc != nullptr) ::ReleaseDC(m_hWnd, dc);
 }
-
-namespace mfc {
-
-struct DcAccess {
-  static void Own(CDC& dc, HDC handle) {
-    dc.m_hDC = dc.m_hAttribDC = handle;
-    dc.m_bOwnDC = true;
-  }
-};
-
-}  // namespace mfc
 
 BOOL CDC::CreateCompatibleDC(CDC* dc) {
   if (m_hDC != nullptr) return FALSE;

@@ -2,6 +2,7 @@
 #include "mfc/resource.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "mfc/extension.h"
@@ -13,6 +14,7 @@ namespace {
 struct Resources {
   std::map<std::pair<HINSTANCE, UINT>, mfc::DialogTemplate> dialogs;
   std::map<std::pair<HINSTANCE, UINT>, std::string> strings;
+  std::set<std::pair<HINSTANCE, UINT>> icons;
   std::vector<HINSTANCE> order;  // modules in the order they first registered
   HINSTANCE resourceHandle = nullptr;
 };
@@ -111,10 +113,12 @@ DialogItem Control(int id, const char* text, const char* cls, DWORD style, int x
   return item;
 }
 
-ResourceScript::ResourceScript(std::vector<DialogTemplate> dialogs, std::vector<StringEntry> strings)
+ResourceScript::ResourceScript(std::vector<DialogTemplate> dialogs, std::vector<StringEntry> strings,
+                               std::vector<UINT> icons)
     : module_(win::RegisterModule(this)) {
   for (const DialogTemplate& d : dialogs) RegisterDialog(module_, d);
   for (const StringEntry& s : strings) RegisterString(module_, s.id, s.text.c_str());
+  for (UINT icon : icons) RegisterIcon(module_, icon);
 }
 
 ResourceScript::~ResourceScript() {
@@ -132,6 +136,20 @@ void RegisterString(HINSTANCE module, UINT id, const char* text) {
   Note(module);
 }
 
+void RegisterIcon(HINSTANCE module, UINT id) {
+  R().icons.insert({module, id});
+  Note(module);
+}
+
+HINSTANCE FindIconModule(HINSTANCE module, UINT id) {
+  auto& icons = R().icons;
+  if (module != nullptr) return icons.count({module, id}) != 0 ? module : nullptr;
+  for (HINSTANCE m : Chain()) {
+    if (icons.count({m, id}) != 0) return m;
+  }
+  return nullptr;
+}
+
 void UnregisterResources(HINSTANCE module) {
   auto& r = R();
   for (auto it = r.dialogs.begin(); it != r.dialogs.end();) {
@@ -139,6 +157,9 @@ void UnregisterResources(HINSTANCE module) {
   }
   for (auto it = r.strings.begin(); it != r.strings.end();) {
     it = it->first.first == module ? r.strings.erase(it) : std::next(it);
+  }
+  for (auto it = r.icons.begin(); it != r.icons.end();) {
+    it = it->first == module ? r.icons.erase(it) : std::next(it);
   }
   std::erase(r.order, module);
   if (r.resourceHandle == module) r.resourceHandle = nullptr;

@@ -102,6 +102,24 @@ void ClickButton(Window* w) {
   NotifyParent(w, BN_CLICKED);
 }
 
+void DrawOwnerButton(Window* w) {
+  if (w == nullptr || w->kind != Kind::Button || ButtonType(w) != BS_OWNERDRAW || w->destroying) return;
+  Window* target = w->parent != nullptr ? w->parent : Find(w->owner);
+  if (target == nullptr) return;
+  HWND h = w->handle;
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_BUTTON;
+  item.CtlID = static_cast<UINT>(w->id);
+  item.itemAction = ODA_DRAWENTIRE;
+  item.itemState = (w->pushed ? ODS_SELECTED : 0) | (Enabled(w) ? 0 : ODS_DISABLED) |
+                   (FocusHandle() == h ? ODS_FOCUS : 0);
+  item.hwndItem = h;
+  item.rcItem = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  item.hDC = GetDC(h);
+  Send(target, WM_DRAWITEM, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(&item));
+  ReleaseDC(h, item.hDC);
+}
+
 LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETTEXT:
@@ -138,8 +156,31 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
       if (w->kind != Kind::Dialog) break;
       w->defId = static_cast<UINT>(wParam);
       return TRUE;
+    case WM_LBUTTONDOWN:
+      if (w->kind == Kind::Button && Enabled(w)) {
+        HWND h = w->handle;
+        ChangeFocus(w);
+        if ((w = Find(h)) == nullptr) return 0;
+        w->pushed = true;
+        DrawOwnerButton(w);
+      }
+      return 0;
     case WM_LBUTTONUP:
-      if (w->kind == Kind::Button) ClickButton(w);
+      if (w->kind == Kind::Button) {
+        HWND h = w->handle;
+        bool pressed = w->pushed;
+        w->pushed = false;
+        if (pressed) DrawOwnerButton(w);
+        if ((w = Find(h)) == nullptr) return 0;
+        // Released over the button (or without a point): a click.
+        auto x = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
+        auto y = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)));
+        if (x >= 0 && y >= 0 && x < w->rect.right - w->rect.left && y < w->rect.bottom - w->rect.top) {
+          ClickButton(w);
+        } else if (lParam == 0) {
+          ClickButton(w);
+        }
+      }
       return 0;
     case WM_SYSCOMMAND: return SysCommand(w, wParam);
     default: break;
@@ -150,9 +191,15 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_GETCHECK: return w->check;
         case BM_SETCHECK: w->check = static_cast<int>(wParam); return 0;
         case BM_GETSTATE: return w->check | (w->pushed ? 4 : 0) | (FocusHandle() == w->handle ? 8 : 0);
-        case BM_SETSTATE: w->pushed = wParam != 0; return 0;
+        case BM_SETSTATE:
+          if (w->pushed != (wParam != 0)) {
+            w->pushed = wParam != 0;
+            DrawOwnerButton(w);
+          }
+          return 0;
         case BM_SETSTYLE: w->style = (w->style & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFF); return 0;
         case BM_CLICK: ClickButton(w); return 0;
+        case WM_PAINT: DrawOwnerButton(w); return 0;
         default: return 0;
       }
     case Kind::Edit:

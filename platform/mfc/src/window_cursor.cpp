@@ -11,6 +11,7 @@ namespace {
 
 struct Cursor {
   HCURSOR current = nullptr;
+  POINT position{0, 0};
   std::vector<std::string> records;
 };
 
@@ -42,6 +43,17 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 HCURSOR GetCursor() { return mfc::detail::C().current; }
+
+BOOL GetCursorPos(LPPOINT point) {
+  if (point == nullptr) return FALSE;
+  *point = mfc::detail::C().position;
+  return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+  mfc::detail::C().position = POINT{x, y};
+  return TRUE;
+}
 
 }  // extern "C"
 

@@ -14,7 +14,13 @@ HWND g_focus = nullptr;
 void SendFocusNotice(Window* w, bool set) {
   switch (w->kind) {
     case Kind::Edit: NotifyParent(w, set ? EN_SETFOCUS : EN_KILLFOCUS); break;
-    case Kind::Button: NotifyParent(w, set ? BN_SETFOCUS : BN_KILLFOCUS); break;
+    case Kind::Button:
+      // An owner-drawn button tells its parent only with BS_NOTIFY, as
+      // Windows does every button; the others always tell.
+      if (ButtonType(w) != BS_OWNERDRAW || (w->style & BS_NOTIFY) != 0) {
+        NotifyParent(w, set ? BN_SETFOCUS : BN_KILLFOCUS);
+      }
+      break;
     case Kind::ComboBox: NotifyParent(w, set ? CBN_SETFOCUS : CBN_KILLFOCUS); break;
     case Kind::ListBox: NotifyParent(w, set ? LBN_SETFOCUS : LBN_KILLFOCUS); break;
     default: break;

@@ -151,6 +151,9 @@ int CopyText(const std::string& text, LPSTR buffer, int size);
 void NotifyParent(Window* w, WORD code);
 // The user pressing a button (BM_CLICK): focus, toggle, BN_CLICKED.
 void ClickButton(Window* w);
+// Draws an owner-drawn button now (WM_DRAWITEM to its parent or owner);
+// nothing for any other window.
+void DrawOwnerButton(Window* w);
 
 // Focus and the dialog manager.
 // The handle of the focus window as last set (it may have been destroyed

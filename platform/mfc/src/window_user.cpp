@@ -61,6 +61,19 @@ bool UserClick(HWND hwnd) {
   return true;
 }
 
+bool UserClickAt(HWND hwnd, POINT point) {
+  Window* w = Find(hwnd);
+  if (w == nullptr || !detail::Enabled(w) || !IsWindowVisible(hwnd)) return false;
+  POINT screen = point;
+  ClientToScreen(hwnd, &screen);
+  SetCursorPos(screen.x, screen.y);
+  auto at = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  detail::Send(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  if ((w = Find(hwnd)) != nullptr) detail::Send(w, WM_LBUTTONUP, 0, at);
+  PumpMessages();
+  return true;
+}
+
 bool UserSelect(HWND hwnd, int index) {
   Window* w = Find(hwnd);
   if (w == nullptr || !detail::Enabled(w) || index < 0 || index >= static_cast<int>(w->items.size())) return false;

@@ -29,9 +29,8 @@
 #include "basin/engine.h"
 #include "basin/handlers.h"
 #include "basin/ids.h"
-#include "basin/rubber.h"
+#include "basin/page_part.h"
 #include "basin/settings.h"
-#include "basin/type_button.h"
 #include "dmcommand/dm_page.h"
 
 class CDmBasinPage : public CDmBasePage {
@@ -58,9 +57,8 @@ class CDmBasinPage : public CDmBasePage {
   using CFuncHooks::DoMonitor;
   void DoMonitor(const KGcsrData& data, CKDocView* view, CDC* dc, const PT& p1, const PT& p2, int flag) override;
 
-  // The box as the controls give it now: the type and reference selected,
-  // width and height (3.0 when an edit holds none), angle (0.0 likewise).
-  BasinShape GetShape() const;
+  // The box as the controls give it now (BasinPagePart::Shape).
+  BasinShape GetShape() const { return m_part.Shape(); }
   // Appends the lines of that box placed at r (page coordinates).
   void MakeBasinLines(std::vector<LN>& lines, const PT& r) const;
   // Places the box at the placement point: 1 done; 0 nothing placed (no
@@ -84,13 +82,6 @@ class CDmBasinPage : public CDmBasePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void EndPlacementStep();
-
-  CKCadXYSuite* m_pPlace = nullptr;
-  CKCadEdit* m_pWidth = nullptr;
-  CKCadEdit* m_pHeight = nullptr;
-  CKCadEdit* m_pAngle = nullptr;
-  CComboBox m_Reference;
-  CBasinTypeButton m_TypeButton;
+  BasinPagePart m_part;
   BasinShape m_settings;  // as read, until the controls hold them
 };

@@ -4,7 +4,7 @@
 
 int CDmBasinPage::PlaceBasin() {
   PT r;
-  if (m_pPlace == nullptr || m_pPlace->GetXY(r, 0) == 0 || r.x == KCADEDIT_EMPTY || r.y == KCADEDIT_EMPTY) return 0;
+  if (!m_part.PlacementPoint(&r)) return 0;
   return DmCreateGroup(GetCmdData(), GetDocument(), *GetCodeListFlag(),
                        [&](DmRun& run) { CreateBasinElements(*run.dm, run.toDivision, run.group, r); });
 }

@@ -68,24 +68,6 @@ ULONG DmCreatePolyline(DMDrawing& drawing, CDMElementRec& record, const POLY& po
   return CreatePoly(drawing, record, copy);
 }
 
-DmCurrentDivision::DmCurrentDivision(UMBREL* drawing) {
-  if (drawing == nullptr) return;
-  m_root.reset(new (std::nothrow) UMBRELROOT(drawing));
-  if (m_root == nullptr || m_root->GetStatus() != UMBRELST_OK) return;
-  m_division.reset(new (std::nothrow) UMBRELDIVISION(drawing, m_root->GetCurDivisionNo(), UMBREL_NONE, nullptr));
-}
-
-DmCurrentDivision::~DmCurrentDivision() = default;
-
-bool DmCurrentDivision::IsOpen() const {
-  return m_root != nullptr && m_root->GetStatus() == UMBRELST_OK && m_division != nullptr &&
-         m_division->GetStatus() == UMBRELST_OK;
-}
-
-MTRX DmCurrentDivision::ToPage() const {
-  return m_division != nullptr ? GetDivisionMtrx(m_division->GetRec(), 0) : MTRX();
-}
-MTRX DmCurrentDivision::ToDivision() const { return ~ToPage(); }
 
 std::unique_ptr<UMBRELELM> DmRun::DrawCreated(ULONG number) const {
   if (number == UMBREL_NONE || cmd == nullptr) return nullptr;

@@ -171,6 +171,13 @@ class PLATFORM_API Session {
   // The user. Control ids are the client form's; a false result means the
   // control is not there, or cannot take the action (disabled, hidden).
   bool Click(int id);
+  // A click at (x, y) of the control's client area: the mouse cursor there,
+  // the button down and up (mfc::UserClickAt); an owner-drawn button is
+  // drawn pressed and released.
+  bool ClickAt(int id, int x, int y);
+  // The control painted now, as the frame paints what was invalidated
+  // (mfc::Paint); false when it is not there.
+  bool Paint(int id);
   // Clicks the edit, selects its text and types `text` over it (an empty
   // text deletes it).
   bool Type(int id, std::string_view text);

@@ -4,12 +4,18 @@
 // reads the calls back (mfc/testing.h). A context belongs to a surface, the
 // window it was made for (GetDC, CClientDC) or a name the host gives.
 //
-// Pens, brushes and fonts are handles of their own; a deleted object's handle
-// no longer selects. Selecting an object returns the one it replaces.
+// Pens, brushes, fonts and bitmaps are handles of their own; a deleted
+// object's handle no longer selects. Selecting an object returns the one it
+// replaces.
 //
 // Text in dialogs has one fixed metric, whatever the font: a one-byte
 // character is 6 pixels wide, a two-byte character 12, a line 12 high.
 // GetTextExtent, DrawText and PathCompactPathA measure with it.
+//
+// A memory context (CreateCompatibleDC) records like any other, to the
+// surface "memory"; BitBlt records the copy on the target's surface with the
+// source's surface name. DrawState records the icon it draws (its resource
+// number) and its flags; the picture itself is not modelled.
 #pragma once
 
 
@@ -68,6 +74,12 @@ constexpr UINT OBJ_PEN = 1;
 constexpr UINT OBJ_BRUSH = 2;
 constexpr UINT OBJ_FONT = 6;
 constexpr UINT OBJ_BITMAP = 7;
+// Raster operations of BitBlt.
+constexpr DWORD SRCCOPY = 0x00CC0020;
+// DrawState: what is drawn and how.
+constexpr UINT DST_ICON = 0x0003;
+constexpr UINT DSS_NORMAL = 0x0000;
+constexpr UINT DSS_DISABLED = 0x0020;
 
 extern "C" {
 PLATFORM_API HPEN CreatePen(int style, int width, COLORREF color);
@@ -122,6 +134,19 @@ PLATFORM_API int DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT fo
 // "..." ("file..."), and when "..." does not fit either, what fits of it.
 // FALSE for a NULL path or a context that is not alive.
 PLATFORM_API BOOL PathCompactPathA(HDC dc, LPSTR path, UINT width);
+// A bitmap for a memory context: cx × cy pixels.
+PLATFORM_API HBITMAP CreateCompatibleBitmap(HDC dc, int cx, int cy);
+// Copies cx × cy from (xSrc, ySrc) of `source` to (x, y) of `dc`; FALSE for
+// a context that is not alive.
+PLATFORM_API BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int xSrc, int ySrc, DWORD rop);
+// Draws the icon `data` (DST_ICON) at (x, y), cx × cy, in the state of
+// `flags` (DSS_NORMAL, DSS_DISABLED); the brush and callback are not used.
+// FALSE for another kind, an icon that is not alive or a bad context.
+PLATFORM_API BOOL DrawStateA(HDC dc, HBRUSH brush, void* callback, LPARAM data, WPARAM length, int x, int y, int cx,
+                             int cy, UINT flags);
+// A brush of the system colour `index` (GetSysColor), owned by the system:
+// DeleteObject leaves it.
+PLATFORM_API HBRUSH GetSysColorBrush(int index);
 }
 
 // DrawText flags.
@@ -183,6 +208,15 @@ class PLATFORM_API CFont : public CGdiObject {
   static CFont* FromHandle(HFONT font);
 };
 
+// A bitmap: a size in pixels.
+class PLATFORM_API CBitmap : public CGdiObject {
+  DECLARE_DYNAMIC(CBitmap)
+ public:
+  BOOL CreateCompatibleBitmap(CDC* dc, int cx, int cy);
+  operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+  static CBitmap* FromHandle(HBITMAP bitmap);
+};
+
 namespace mfc {
 struct DcAccess;  // the layer's own
 }  // namespace mfc
@@ -204,6 +238,7 @@ class PLATFORM_API CDC : public CObject {
   CPen* SelectObject(CPen* pen);
   CBrush* SelectObject(CBrush* brush);
   CFont* SelectObject(CFont* font);
+  CBitmap* SelectObject(CBitmap* bitmap);
   CGdiObject* SelectObject(CGdiObject* object);
   CGdiObject* SelectStockObject(int index);
   CPen* GetCurrentPen() const;
@@ -243,6 +278,8 @@ class PLATFORM_API CDC : public CObject {
   // A memory context compatible with `dc` (NULL: the screen), owned by this
   // object; FALSE when it holds one already or none can be made.
   BOOL CreateCompatibleDC(CDC* dc);
+  BOOL BitBlt(int x, int y, int cx, int cy, CDC* source, int xSrc, int ySrc, DWORD rop);
+  BOOL DrawState(CPoint pt, CSize size, HICON icon, UINT flags, CBrush* brush = nullptr);
 
  private:
   friend struct mfc::DcAccess;

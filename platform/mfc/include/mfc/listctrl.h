@@ -65,11 +65,8 @@ constexpr int LVN_ITEMCHANGED = LVN_FIRST - 1;
 constexpr int LVN_COLUMNCLICK = LVN_FIRST - 8;
 constexpr int LVN_KEYDOWN = LVN_FIRST - 55;
 
-// Owner draw.
+// Owner draw (the item actions and states are mfc/winuser.h's).
 constexpr UINT ODT_LISTVIEW = 102;
-constexpr UINT ODA_DRAWENTIRE = 0x1;
-constexpr UINT ODS_SELECTED = 0x1;
-constexpr UINT ODS_FOCUS = 0x10;
 
 // Messages.
 constexpr UINT LVM_FIRST = 0x1000;

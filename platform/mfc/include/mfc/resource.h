@@ -12,7 +12,10 @@
 //           mfc::LText(IDC_STATIC, "切取線", 4, 18, 24, 10),
 //           mfc::EditText(22000, 30, 16, 30, 12, ES_AUTOHSCROLL),
 //       }},
-//   }, {{101, "a text"}});
+//   }, {{101, "a text"}}, {18101, 18102});
+//
+// The third list names the library's icons by resource number (LoadImage
+// finds them; their pictures are not modelled).
 //
 // Items are the dialog's controls in tab order. Each statement gives the
 // resource compiler's style for its kind (an edit has WS_BORDER | WS_TABSTOP,
@@ -94,7 +97,8 @@ struct StringEntry {
 
 class PLATFORM_API ResourceScript {
  public:
-  explicit ResourceScript(std::vector<DialogTemplate> dialogs, std::vector<StringEntry> strings = {});
+  explicit ResourceScript(std::vector<DialogTemplate> dialogs, std::vector<StringEntry> strings = {},
+                          std::vector<UINT> icons = {});
   ~ResourceScript();
   ResourceScript(const ResourceScript&) = delete;
   ResourceScript& operator=(const ResourceScript&) = delete;
@@ -112,6 +116,10 @@ PLATFORM_API HINSTANCE FindDialogModule(HINSTANCE module, UINT id);
 // Registers one table directly (a module without a ResourceScript: the host).
 PLATFORM_API void RegisterDialog(HINSTANCE module, const DialogTemplate& dialog);
 PLATFORM_API void RegisterString(HINSTANCE module, UINT id, const char* text);
+PLATFORM_API void RegisterIcon(HINSTANCE module, UINT id);
+// The module that has icon `id`: `module` itself, or with NULL the first of
+// the resource chain; NULL when none has it.
+PLATFORM_API HINSTANCE FindIconModule(HINSTANCE module, UINT id);
 PLATFORM_API void UnregisterResources(HINSTANCE module);
 
 }  // namespace mfc

@@ -475,3 +475,42 @@ PLATFORM_API HCURSOR GetCursor();
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWL_ID = -12;
+
+// Owner-drawn controls: what WM_DRAWITEM's DRAWITEMSTRUCT says. An
+// owner-drawn button (BS_OWNERDRAW) is drawn when it is painted (WM_PAINT,
+// mfc::Paint), and at once when it is pressed or released (the mouse,
+// BM_SETSTATE): its parent (or owner) gets WM_DRAWITEM with a context for
+// the button's client area, which the class library reflects to the button
+// (CButton::DrawItem).
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x1;
+constexpr UINT ODA_SELECT = 0x2;
+constexpr UINT ODA_FOCUS = 0x4;
+constexpr UINT ODS_SELECTED = 0x1;  // the button is pressed
+constexpr UINT ODS_DISABLED = 0x4;
+constexpr UINT ODS_FOCUS = 0x10;
+
+// Images (LoadImage): icons of a module's resource script (mfc/resource.h).
+constexpr UINT IMAGE_BITMAP = 0;
+constexpr UINT IMAGE_ICON = 1;
+constexpr UINT LR_DEFAULTCOLOR = 0x0;
+constexpr UINT LR_SHARED = 0x8000;
+
+// Mouse key state of WM_LBUTTONDOWN.
+constexpr WPARAM MK_LBUTTON = 0x1;
+
+extern "C" {
+
+// The mouse cursor's position in the layer's screen coordinates (those of
+// GetWindowRect); the host moves it (SetCursorPos) before a click at a point.
+PLATFORM_API BOOL GetCursorPos(LPPOINT point);
+PLATFORM_API BOOL SetCursorPos(int x, int y);
+// An icon of `module`'s resources (a resource number, MAKEINTRESOURCE) at
+// cx × cy pixels (0: 32). With LR_SHARED the same handle comes back for the
+// same icon and size and DestroyIcon leaves it; without, each call makes a
+// handle of its own that DestroyIcon frees. NULL for another type, a name
+// that is no number or an icon the module does not have.
+PLATFORM_API HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+PLATFORM_API BOOL DestroyIcon(HICON icon);
+
+}  // extern "C"

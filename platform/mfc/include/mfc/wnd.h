@@ -441,6 +441,10 @@ class PLATFORM_API CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)
  public:
   BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // An owner-drawn button draws itself here (WM_DRAWITEM reflected from its
+  // parent, mfc/winuser.h); the base draws nothing.
+  virtual void DrawItem(LPDRAWITEMSTRUCT item);
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   int GetCheck() const;
   void SetCheck(int check);
   UINT GetState() const;

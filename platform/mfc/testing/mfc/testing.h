@@ -17,7 +17,9 @@
 // what is left reaches the control (an edit inserts a character, a combo box
 // or list box moves its selection). A click gives the control the focus when
 // it can take it and then acts as the control's class does (a button sends
-// BN_CLICKED to its parent, an auto check box toggles first).
+// BN_CLICKED to its parent, an auto check box toggles first). Focus notices
+// (BN_SETFOCUS, BN_KILLFOCUS) go to the parent of every button but an
+// owner-drawn one without BS_NOTIFY, which Windows' rule leaves silent.
 #pragma once
 
 #include <functional>
@@ -50,18 +52,20 @@ struct BrushState {
 
 // One drawing call. `points` holds the call's coordinates in order (MoveTo,
 // LineTo, SetPixel: one; Polyline, Polygon: all; Rectangle, Ellipse,
-// FillRect, FrameRect, DrawText, DrawFocusRect: the two corners; Arc: the
-// two corners, the start and the end point). LineTo also records where it
-// started (`from`).
+// FillRect, FrameRect, DrawText, DrawFocusRect, DrawState: the two corners;
+// Arc: the two corners, the start and the end point; BitBlt: the two
+// corners of the target and the source's point). LineTo also records where
+// it started (`from`).
 struct DcCall {
   std::string surface;
   std::string op;  // "MoveTo", "LineTo", "Polyline", "Polygon", "Rectangle", "Ellipse", "Arc", "SetPixel",
-                   // "TextOut", "FillRect", "FrameRect", "DrawText", "DrawFocusRect"
+                   // "TextOut", "FillRect", "FrameRect", "DrawText", "DrawFocusRect", "BitBlt", "DrawState"
   std::vector<POINT> points;
   POINT from{0, 0};
-  std::string text;    // TextOut's text; DrawText's text as drawn
-  UINT flags = 0;      // DrawText's format
-  COLORREF color = 0;  // SetPixel's colour, FillRect's brush colour
+  std::string text;    // TextOut's text; DrawText's text as drawn; BitBlt's source surface
+  UINT flags = 0;      // DrawText's format; DrawState's flags (DST_ICON | DSS_NORMAL, DSS_DISABLED)
+  COLORREF color = 0;  // SetPixel's colour, FillRect's and FrameRect's brush colour
+  UINT image = 0;      // DrawState: the icon's resource number
   PenState pen;
   BrushState brush;
   int rop = R2_COPYPEN;
@@ -130,6 +134,12 @@ PLATFORM_API bool UserChars(std::string_view text);
 // A left click on the window (see above). False when it is disabled,
 // hidden or not a window.
 PLATFORM_API bool UserClick(HWND hwnd);
+// A left click at `point` of the window's client area: the mouse cursor
+// moves there (GetCursorPos), then the button goes down (WM_LBUTTONDOWN; a
+// button takes the focus and is pressed, an owner-drawn one is drawn so)
+// and up (WM_LBUTTONUP; a button is released, drawn, and clicks when the
+// point lies in it). False as UserClick.
+PLATFORM_API bool UserClickAt(HWND hwnd, POINT point);
 // The user chooses item `index` of a combo box or list box: the selection
 // moves and CBN_SELCHANGE/LBN_SELCHANGE (and CBN_SELENDOK) go to the parent.
 PLATFORM_API bool UserSelect(HWND hwnd, int index);

@@ -30,6 +30,7 @@
 #include "Pendrel/cmddata.h"
 #include "Pendrel/document.h"
 #include "Umbrel/umbrel.h"
+#include "command/current_division.h"
 
 // Writes the DM attributes of code-list entry `entry` into the record: type
 // (0 lines and curves, 3 texts), classCode and figureDiv. An index outside
@@ -49,26 +50,8 @@ ULONG DmCreateLine(DMDrawing& drawing, CDMElementRec& record, const LN& line, co
 // The same for a polyline of any points.
 ULONG DmCreatePolyline(DMDrawing& drawing, CDMElementRec& record, const POLY& points, const MTRX& toDivision);
 
-// The drawing's current division (the one the root record names), opened
-// with its root for as long as the object lives.
-class DmCurrentDivision {
- public:
-  explicit DmCurrentDivision(UMBREL* drawing);  // NULL: not open
-  ~DmCurrentDivision();
-  DmCurrentDivision(const DmCurrentDivision&) = delete;
-  DmCurrentDivision& operator=(const DmCurrentDivision&) = delete;
-
-  // False when there is no drawing or the root or division reports failure.
-  bool IsOpen() const;
-  UMBRELDIVISION* Division() const { return m_division.get(); }
-  // Division to page coordinates, and back.
-  MTRX ToPage() const;
-  MTRX ToDivision() const;
-
- private:
-  std::unique_ptr<UMBRELROOT> m_root;
-  std::unique_ptr<UMBRELDIVISION> m_division;
-};
+// The drawing's current division (command/current_division.h).
+using DmCurrentDivision = CurrentDivision;
 
 // What the creating step of a run works with; valid during the step.
 struct DmRun {
