@@ -8,7 +8,7 @@
 #include "Abrol/abrol.h"
 #include "Falvor/falvor.h"
 #include "Pendrel/app.h"
-#include "Pendrel/partsys.h"
+#include "Pendrel/part_system.h"
 #include "Tovrel/tovrel.h"
 #include "Umvar/umvar.h"
 #include "sysdata.h"

@@ -1,5 +1,5 @@
 // The library's resources, help table and C exports (its start-up is
-// ExtensionLibrary's).
+// ExtensionLibraryEntry's).
 #include <new>
 
 #include "Cindrel/cindrel.h"

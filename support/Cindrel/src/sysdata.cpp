@@ -1,7 +1,7 @@
 #include "sysdata.h"
 
 #include "Pendrel/app.h"
-#include "Pendrel/partsys.h"
+#include "Pendrel/part_system.h"
 
 void* CurrentSystemDatabase() {
   CKApp* app = KorGetApp();

@@ -2,7 +2,7 @@
 #include <new>
 
 #include "Cindrel/cindrel.h"
-#include "command/extension_library.h"
+#include "command/library_entry.h"
 #include "help.h"
 #include "mfc/msgbox.h"
 #include "sysdata.h"

@@ -16,7 +16,7 @@
 #include "Cindrel/cindrel.h"
 #include "Falvor/testing.h"
 #include "Pendrel/app.h"
-#include "Pendrel/partsys.h"
+#include "Pendrel/part_system.h"
 #include "Pendrel/testing.h"
 #include "Tovrel/testing.h"
 #include "Umvar/testing.h"
@@ -34,7 +34,10 @@ class ResultBookHost : public ::testing::Test {
     win::ResetMessageBoxes();
     abrol::SetDefSKTI(1);
     app.SetPartSysNo(2);
-    app.SetPartSysData(2, &system);
+    KorvaSysData data;
+    data.m_nSysNo = 2;
+    data.m_hDatabase = &handle;
+    app.SetPartSysData(data);
     folder = win::CreateTempFolder("cindrel");
     umvar::SetFormFolder(folder);
   }
@@ -86,6 +89,7 @@ class ResultBookHost : public ::testing::Test {
 
   int handle = 0;
   CKApp app;
-  KorvaSysData system{&handle};
+  // The current part system's data, as the application keeps it.
+  KorvaSysData& System() { return *app.GetPartSysData(2); }
   std::string folder;
 };

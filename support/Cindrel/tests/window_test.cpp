@@ -53,12 +53,12 @@ class Window : public ResultBookHost {
 };
 
 TEST_F(Window, NoWindowWithoutADatabaseOrAWindow) {
-  app.SetPartSysData(2, nullptr);
+  app.SetPartSysNo(3);
   EXPECT_EQ(WINDOWEDIT(&cmd), 0) << "no system data";
-  app.SetPartSysData(2, &system);
-  system.SetDatabase(nullptr);
+  app.SetPartSysNo(2);
+  System().m_hDatabase = nullptr;
   EXPECT_EQ(WINDOWEDIT(&cmd), 0) << "no record database";
-  system.SetDatabase(&handle);
+  System().m_hDatabase = &handle;
   falvor::FailOpen();
   EXPECT_EQ(WINDOWEDIT(&cmd), 0) << "the part database does not open";
   int windows = mfc::WindowCount();

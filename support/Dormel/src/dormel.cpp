@@ -7,7 +7,7 @@
 #include "Kovrel/kovrel.h"
 #include "Pelgrin/pelgrin.h"
 #include "Pendrel/app.h"
-#include "Pendrel/partsys.h"
+#include "Pendrel/part_system.h"
 #include "Tenvrik/tenvrik.h"
 #include "Tovrel/tovrel.h"
 #include "Umvar/umvar.h"

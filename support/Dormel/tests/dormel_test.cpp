@@ -17,7 +17,7 @@
 #include "Kovrel/testing.h"
 #include "Pelgrin/testing.h"
 #include "Pendrel/app.h"
-#include "Pendrel/partsys.h"
+#include "Pendrel/part_system.h"
 #include "Tenvrik/tenvrik.h"
 #include "Tovrel/testing.h"
 #include "Umvar/testing.h"
@@ -37,7 +37,10 @@ class FieldBookList : public ::testing::Test {
     umvar::SetFormFolder(folder);
     kovrel::SetKorvaPath(KORVAPATH_BINDER, folder.c_str());
     app.SetPartSysNo(1);
-    app.SetPartSysData(1, &system);
+    KorvaSysData data;
+    data.m_nSysNo = 1;
+    data.m_hDatabase = &handle;
+    app.SetPartSysData(data);
     ULONG pointDB = yelmor::NewDatabase();
     for (ULONG no = 1; no <= 20; ++no) {
       SvyZaRec rec;
@@ -104,7 +107,8 @@ class FieldBookList : public ::testing::Test {
 
   int handle = 0;
   CKApp app;
-  KorvaSysData system{&handle};
+  // The current part system's data, as the application keeps it.
+  KorvaSysData& System() { return *app.GetPartSysData(1); }
   std::unique_ptr<CYelmor> points;
   std::unique_ptr<CDrelmoDB> db;
   std::unique_ptr<Yatyo_Nt> book;
@@ -212,13 +216,13 @@ TEST_F(FieldBookList, GivenRecordsInTheirOrderAndUnreadableOnesPassedOver) {
 TEST_F(FieldBookList, TheCalculationPartListIsClearedOnlyAboveOne) {
   AddForm("a.frm", 25);
   ThreeRecords();
-  system.AddCalcPart(1);
+  System().m_calcParts = {1};
   PrintAll();
-  EXPECT_EQ(system.GetCalcPartNum(), 1);
-  system.AddCalcPart(2);
+  EXPECT_EQ(System().GetCalcPartNum(), 1);
+  System().m_calcParts.push_back(2);
   umvar::ScriptFormSelect(0);
   PrintAll();
-  EXPECT_EQ(system.GetCalcPartNum(), 0);
+  EXPECT_EQ(System().GetCalcPartNum(), 0);
 }
 
 TEST_F(FieldBookList, ValuesAreRoundedByTheFieldBooksConditions) {

@@ -1,4 +1,4 @@
-// The library's C exports (its start-up is ExtensionLibrary's).
+// The library's C exports (its start-up is ExtensionLibraryEntry's).
 #include <utility>
 
 #include "Hovrin/hovrin.h"

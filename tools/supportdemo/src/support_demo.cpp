@@ -17,7 +17,7 @@
 #include "Falvor/testing.h"
 #include "Pelgrin/testing.h"
 #include "Pendrel/app.h"
-#include "Pendrel/partsys.h"
+#include "Pendrel/part_system.h"
 #include "Tenvrik/tenvrik.h"
 #include "Tovrel/testing.h"
 #include "Umvar/testing.h"
@@ -68,9 +68,11 @@ int main(int argc, char** argv) {
 
   int handle = 0;
   CKApp app;
-  KorvaSysData system(&handle);
+  KorvaSysData system;
+  system.m_nSysNo = 1;
+  system.m_hDatabase = &handle;
   app.SetPartSysNo(1);
-  app.SetPartSysData(1, &system);
+  app.SetPartSysData(system);
   abrol::SetDefSKTI(0);
 
   // The result book: 60 average points of work 3, stored in reverse order.

@@ -11,6 +11,7 @@
 inline constexpr DWORD KORVAPATH_PARTSROOT = 0x40001;  // the root folder of the parts files
 inline constexpr DWORD KORVAPATH_SYSTEM = 0x1000B;     // the system folder (holds "SpecLn")
 inline constexpr DWORD KORVAPATH_BINDER = 0x20001;     // the binder folder of the current work
+inline constexpr DWORD KORVAPATH_DELIVERY = 0x10003;   // the electronic-delivery folder database's folder
 
 class PLATFORM_API Kovrel {
  public:
