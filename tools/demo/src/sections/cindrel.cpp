@@ -35,16 +35,15 @@ bool ShowDocuments(Section& out, const fs::path& folder, const std::string& call
 }
 
 bool Cindrel(Section& out) {
-  supportdemo::WriteForms(out.Folder() / "forms", 5);
-  unsigned short result = supportdemo::PrintResultBook(out.Folder() / "book", 12);
-  std::string call = "DoCalc of the result book on part 地区A (work 3, 12 points): " + std::to_string(result);
-  if (!ShowDocuments(out, out.Folder() / "book", call, result == 0, "result book")) return false;
   out.Account("The part calculation program was run on a part of type 2383 whose work holds twelve average "
               "points, stored in reverse order. It printed the result book on a form of five rows a page: the "
               "book's title, then on each page its page number and the points in the order of their numbers "
               "with their names, coordinates and kind, three pages in all. The book's text and its printed "
               "pages are shown as written.");
-  return true;
+  supportdemo::WriteForms(out.Folder() / "forms", 5);
+  unsigned short result = supportdemo::PrintResultBook(out.Folder() / "book", 12);
+  std::string call = "DoCalc of the result book on part 地区A (work 3, 12 points): " + std::to_string(result);
+  return ShowDocuments(out, out.Folder() / "book", call, result == 0, "result book");
 }
 
 }  // namespace demo
