@@ -41,13 +41,7 @@ TEST(GorvaneLibrary, StartsAsAnExtensionLibrary) {
 }
 
 TEST_F(Hatch, ARunStoresOneGroupInTheDivisionsCoordinates) {
-  {
-    UMBRELROOT root(s.Drawing());
-    UMBRELDIVISION division(s.Drawing(), root.GetCurDivisionNo(), UMBREL_NONE, nullptr);
-    division.GetRec()->mtrx = MTRX(2, 0, 0, 2, 100, 50);
-    division.GetRec()->flag |= UMBRELDIV_MTRX;
-    ASSERT_EQ(division.Flush(), 1);
-  }
+  SetDivisionMatrix(MTRX(2, 0, 0, 2, 100, 50));
   std::vector<PT> square = Box(100, 50, 120, 70);
   ASSERT_EQ(Run(0, 5, square, 0, 1), 1);
   std::vector<ElementView> groups = Groups();

@@ -138,6 +138,16 @@ void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy) {
   ctrl->MoveWindow(&rect);
 }
 
+int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record) {
+  CWnd* ctrl = form.GetDlgItem(record.nCtrlID);
+  if (ctrl != nullptr && ctrl->IsKindOf(RUNTIME_CLASS(CKCadEdit)) && ::IsWindow(ctrl->m_hWnd)) {
+    auto* edit = static_cast<CKCadEdit*>(ctrl);
+    if (edit->BeginInPlace()) edit->FixInPlace(record.nKey, record.nFlags);
+    return 1;
+  }
+  return form.CKCadForm::OnBormel_NextFocus(record);
+}
+
 double LengthOr(const CKCadEdit* edit, double preset) {
   double v = preset;
   return edit != nullptr && edit->GetLength(&v, 0) ? v : preset;

@@ -78,6 +78,7 @@ const Form kForms[] = {
     {"SkeletonSheetProbe", 4, probe::kHookPage, {"f", "f", "f", "f", "f", "base", "base", "f"}, false},  // elev label
     {"SkeletonReviseProbe", 0, 27000, {"-", "-", "-", "-", "-", "base", "base", "-"}, true},
     {"SkeletonTrimProbe", 0, 23000, {"-", "-", "-", "-", "-", "base", "base", "-"}, true},
+    {"SkeletonSheetProbe", 5, probe::kHookPage, {"f", "f", "f", "f", "f", "f", "f", "f"}, true},  // slope symbols
 };
 
 class Forwarding : public ::testing::Test {
@@ -250,7 +251,7 @@ TEST_F(Forwarding, TheCommonRule) {
 }
 
 TEST_F(Forwarding, FormsWithTheHostsFilterNeverAskThePage) {
-  for (int subCommand : {2, 4}) {  // stairs, elevation label
+  for (int subCommand : {2, 4, 5}) {  // stairs, elevation label, slope symbols
     host::Session session;
     ASSERT_TRUE(session.LoadPlugin(host::Session::PluginPath("SkeletonSheetProbe")));
     session.SetCommand("試験", subCommand);
@@ -293,7 +294,7 @@ TEST_F(Forwarding, DestructorsNotices) {
   };
   const Case cases[] = {
       {&kForms[0], 0, true},  {&kForms[1], 1, false}, {&kForms[2], 1, false},
-      {&kForms[3], 0, false}, {&kForms[4], 1, false}, {&kForms[5], 1, false},
+      {&kForms[3], 0, false}, {&kForms[4], 1, false}, {&kForms[5], 1, false}, {&kForms[6], 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form->plugin) + " " + std::to_string(c.form->subCommand));

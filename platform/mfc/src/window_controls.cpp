@@ -147,9 +147,14 @@ LRESULT DefaultProc(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
         if (target != nullptr) ChangeFocus(target);
       }
       return 0;
-    case DM_GETDEFID: return w->kind == Kind::Dialog ? MAKELONG(static_cast<WORD>(w->defId), DC_HASDEFID) : 0;
+    // The dialog messages share their numbers with the controls' own
+    // (TBM_GETPOS, TBM_GETRANGEMIN): only a dialog takes them here.
+    case DM_GETDEFID:
+      if (w->kind != Kind::Dialog) break;
+      return MAKELONG(static_cast<WORD>(w->defId), DC_HASDEFID);
     case DM_SETDEFID:
-      if (w->kind == Kind::Dialog) w->defId = static_cast<UINT>(wParam);
+      if (w->kind != Kind::Dialog) break;
+      w->defId = static_cast<UINT>(wParam);
       return TRUE;
     case WM_LBUTTONDOWN:
       if (w->kind == Kind::Button && Enabled(w)) {

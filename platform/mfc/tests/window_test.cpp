@@ -27,6 +27,8 @@ constexpr int kRadioB = 9006;
 constexpr int kCombo = 9007;
 constexpr int kApply = 9008;
 constexpr int kLabel = 9009;
+constexpr UINT kBars = 9150;
+constexpr int kTrack = 9151;
 
 const mfc::ResourceScript kResources({
     {kDialog, "Test", 0, 0, 200, 120, WS_POPUP | WS_CAPTION | WS_VISIBLE, "ＭＳ ゴシック", 9,
@@ -43,6 +45,9 @@ const mfc::ResourceScript kResources({
          mfc::DefPushButton(IDOK, "OK", 150, 100, 40, 14),
          mfc::PushButton(IDCANCEL, "キャンセル", 150, 80, 40, 14),
      }},
+    {kBars, "", 0, 0, 100, 40, WS_POPUP, "ＭＳ ゴシック", 9,
+     {mfc::Control(kTrack, "", TRACKBAR_CLASS, TBS_HORZ | WS_TABSTOP, 4, 4, 80, 14),
+      mfc::DefPushButton(IDOK, "OK", 4, 20, 40, 14)}},
 });
 
 std::vector<std::string> g_log;
@@ -154,6 +159,20 @@ TEST_F(Window, TemplateBuildsControlsInTabOrderAndDataExchangeLoadsThem) {
     EXPECT_EQ(::GetDlgCtrlID(next), c.to) << c.from;
   }
   EXPECT_EQ(::GetDlgCtrlID(::GetNextDlgGroupItem(dialog.m_hWnd, ::GetDlgItem(dialog.m_hWnd, kRadioB), FALSE)), kRadioA);
+}
+
+TEST_F(Window, TrackBarsAnswerTheirOwnMessagesWhoseNumbersDialogsShare) {
+  CDialog dialog(kBars);
+  ASSERT_TRUE(dialog.Create(kBars));
+  auto* track = static_cast<CSliderCtrl*>(dialog.GetDlgItem(kTrack));
+  ASSERT_TRUE(track->IsKindOf(RUNTIME_CLASS(CSliderCtrl)));
+  track->SetRange(1, 10);
+  track->SetPos(5);
+  EXPECT_EQ(track->GetRangeMin(), 1);  // TBM_GETRANGEMIN is DM_SETDEFID's number
+  EXPECT_EQ(track->GetRangeMax(), 10);
+  EXPECT_EQ(track->GetPos(), 5);  // TBM_GETPOS is DM_GETDEFID's
+  EXPECT_EQ(LOWORD(dialog.GetDefID()), IDOK);
+  dialog.DestroyWindow();
 }
 
 TEST_F(Window, SentMessagesRunAtOncePostedOnesWhenPumped) {

@@ -123,6 +123,12 @@ class CBaseForm : public CKCadForm, public CFuncHooks {
 // control.
 void ResizeDlgItem(CWnd& dialog, int ctrlId, int cx, int cy);
 
+// Enter or Tab leaving an edit with a live window (the stairs, catch-basin
+// and slope-symbol pages): the edit's in-place entry is begun and, when that
+// succeeds, fixed with the notification's key and flags; 1. Any other
+// control: the host form's handling and its result.
+int FixEditOnNextFocus(CKCadForm& form, BORMEL_NEXTFOCUS& record);
+
 // The length (angle) the edit holds, in its unit argument 0; `preset` when
 // there is no edit or it holds no value.
 double LengthOr(const CKCadEdit* edit, double preset);

@@ -90,6 +90,11 @@ inline constexpr ForwardingTable kStairs{PageLookup::ClientForm, Page, Page, Pag
 inline constexpr ForwardingTable kEnclosure{PageLookup::ClientForm, PageWithFunc, PageWithFunc, Page, Page, Page,
                                             PageWithFunc, PageWithFunc, PageWithFunc, SelectRule::Common, false,
                                             true, EndNotice::PickFree};
+// Slope symbols: every hook with the function, the host's pick rule, no
+// notice when the command ends.
+inline constexpr ForwardingTable kNr{PageLookup::ClientForm, PageWithFunc, PageWithFunc, PageWithFunc, PageWithFunc,
+                                     PageWithFunc, PageWithFunc, PageWithFunc, PageWithFunc, SelectRule::Base, false,
+                                     true, EndNotice::None};
 // Contour elevation label.
 inline constexpr ForwardingTable kElevLabel{PageLookup::ClientForm, PageWithFunc, PageWithFunc, PageWithFunc,
                                             PageWithFunc, PageWithFunc, Base, Base, PageWithFunc, SelectRule::Base,

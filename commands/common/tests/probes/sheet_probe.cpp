@@ -3,7 +3,7 @@
 // them: 23000 records every hook and notification (probe_hooks.h), 23001
 // overrides no hook, 23002 is a page of another class. The sub-command number
 // chooses the command function's forwarding: 2 stairs, 3 enclosure, 4
-// elevation label, any other element combine; 99 makes the command
+// elevation label, 5 slope symbols, any other element combine; 99 makes the command
 // function's constructor throw, 98 the sheet's, 97 the second page's.
 #include <new>
 #include <stdexcept>
@@ -155,6 +155,7 @@ const ForwardingTable& TableFor(KCmdData* cmd) {
     case 2: return forwarding::kStairs;
     case 3: return forwarding::kEnclosure;
     case 4: return forwarding::kElevLabel;
+    case 5: return forwarding::kNr;
     case 99: throw std::runtime_error("no command function");
     default: return forwarding::kCombine;
   }

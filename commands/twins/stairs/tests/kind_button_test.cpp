@@ -41,4 +41,19 @@ TEST(KindToolButton, ADataNumberBeyondTheThreeKindsReadsAsTheFirst) {
   EXPECT_EQ(button.GetKind(), 0);
 }
 
+TEST(KindToolButton, ATableMayNameMoreKinds) {
+  const char* const names[] = {"タイプ1", "タイプ2", "タイプ3", "タイプ4", "タイプ5", "タイプ6"};
+  const UINT bitmaps[] = {6000, 6001, 6002, 6003, 6004, 6005};
+  CKindToolButton button({names, bitmaps, 6, 48, 48, 3, 2, 6});
+  for (int kind : {1, 3, 5}) {
+    button.SetKind(kind);
+    EXPECT_EQ(button._GetSelIndex(), kind);
+    EXPECT_EQ(button.GetKind(), kind);
+  }
+  button.SetKind(6);
+  EXPECT_EQ(button._GetSelIndex(), 0);
+  EXPECT_EQ(button.SelectIndex(4), 1);
+  EXPECT_EQ(button.GetKind(), 4);
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ struct PLATFORM_API KGcsrData {
   CKDocView* view = nullptr;
   CKDocument* document = nullptr;
   COLORREF markColor = RGB(255, 0, 255);
+  COLORREF monitorColor = RGB(0, 255, 255);  // the colour the host monitors in
   COLORREF background = RGB(0, 0, 0);
 };
 
@@ -74,8 +75,10 @@ class PLATFORM_API KGcsrFunc {
   virtual void AppendQueryCmdMenu(const KGcsrData& data, CMenu* menu);
   virtual int CreateMainFrame();
 
-  // The colour the host marks in.
+  // The colours the host marks in (while the cursor rests) and monitors in
+  // (while it moves).
   COLORREF OnMarkColor(const KGcsrData& data) const { return data.markColor; }
+  COLORREF OnMonitorColor(const KGcsrData& data) const { return data.monitorColor; }
   UMBRELSELECT_PARAM* GetSelectParam() { return &m_SelParam; }
 
  protected:
