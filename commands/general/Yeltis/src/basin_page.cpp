@@ -3,7 +3,7 @@
 #include "basin/handlers.h"
 #include "basin/ids.h"
 #include "basin/settings.h"
-#include "command/next_focus.h"
+#include "command/base_page.h"
 
 IMPLEMENT_DYNAMIC(CBasinPage, CGeneralPage)
 
