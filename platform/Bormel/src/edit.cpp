@@ -1,9 +1,12 @@
 #include "Bormel/edit.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -235,9 +238,83 @@ void DrawSelection(CKCadEdit* edit, ULONG elmNo, const UMBRELSELECT_PIECE* piece
 
 }  // namespace
 
+namespace {
+
+constexpr ULONG kFreeSlot = 0xFFFFFFFFu;
+
+std::size_t HomeSlot(ULONG elmNo, std::size_t mask) {
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(elmNo) * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
+}  // namespace
+
+bool CKCadEdit::FindElmSlot(ULONG elmNo, std::size_t* slot) const {
+  if (m_elmSlots.empty()) return false;
+  std::size_t mask = m_elmSlots.size() - 1;
+  for (std::size_t i = HomeSlot(elmNo, mask);; i = (i + 1) & mask) {
+    if (m_elmSlots[i] == kFreeSlot) return false;
+    if (m_elmSlots[i] == elmNo) {
+      *slot = i;
+      return true;
+    }
+  }
+}
+
+bool CKCadEdit::InsertElmNo(ULONG elmNo) {
+  if (elmNo == kFreeSlot) {
+    if (m_bNoneSelected) return false;
+    m_bNoneSelected = true;
+    return true;
+  }
+  std::size_t slot = 0;
+  if (FindElmSlot(elmNo, &slot)) return false;
+  if ((m_nElmSlotsUsed + 1) * 2 > m_elmSlots.size()) {
+    std::vector<ULONG> grown(m_elmSlots.empty() ? 16 : m_elmSlots.size() * 2, kFreeSlot);
+    std::size_t mask = grown.size() - 1;
+    for (ULONG no : m_elmSlots) {
+      if (no == kFreeSlot) continue;
+      std::size_t i = HomeSlot(no, mask);
+      while (grown[i] != kFreeSlot) i = (i + 1) & mask;
+      grown[i] = no;
+    }
+    m_elmSlots.swap(grown);
+  }
+  std::size_t mask = m_elmSlots.size() - 1;
+  std::size_t i = HomeSlot(elmNo, mask);
+  while (m_elmSlots[i] != kFreeSlot) i = (i + 1) & mask;
+  m_elmSlots[i] = elmNo;
+  ++m_nElmSlotsUsed;
+  return true;
+}
+
+void CKCadEdit::EraseElmNo(ULONG elmNo) {
+  if (elmNo == kFreeSlot) {
+    m_bNoneSelected = false;
+    return;
+  }
+  std::size_t hole = 0;
+  if (!FindElmSlot(elmNo, &hole)) return;
+  // Moves the numbers after the hole back where their probe passes it.
+  std::size_t mask = m_elmSlots.size() - 1;
+  for (std::size_t j = (hole + 1) & mask; m_elmSlots[j] != kFreeSlot; j = (j + 1) & mask) {
+    std::size_t home = HomeSlot(m_elmSlots[j], mask);
+    if (((j - home) & mask) >= ((j - hole) & mask)) {
+      m_elmSlots[hole] = m_elmSlots[j];
+      hole = j;
+    }
+  }
+  m_elmSlots[hole] = kFreeSlot;
+  --m_nElmSlotsUsed;
+}
+
 BOOL CKCadEdit::SelectElm(ULONG elmNo) {
-  if (IsSelectElm(elmNo)) return FALSE;
-  m_elms.push_back(elmNo);
+  if (!InsertElmNo(elmNo)) return FALSE;
+  try {
+    m_elms.push_back(elmNo);
+  } catch (...) {
+    EraseElmNo(elmNo);
+    throw;
+  }
   if (m_bDrawSelect) DrawSelection(this, elmNo, nullptr, 1);
   return TRUE;
 }
@@ -246,11 +323,15 @@ BOOL CKCadEdit::UnSelectElm(ULONG elmNo) {
   auto it = std::find(m_elms.begin(), m_elms.end(), elmNo);
   if (it == m_elms.end()) return FALSE;
   m_elms.erase(it);
+  EraseElmNo(elmNo);
   if (m_bDrawSelect) DrawSelection(this, elmNo, nullptr, 0);
   return TRUE;
 }
 
-BOOL CKCadEdit::IsSelectElm(ULONG elmNo) const { return std::find(m_elms.begin(), m_elms.end(), elmNo) != m_elms.end(); }
+BOOL CKCadEdit::IsSelectElm(ULONG elmNo) const {
+  std::size_t slot = 0;
+  return (elmNo == kFreeSlot ? m_bNoneSelected : FindElmSlot(elmNo, &slot)) ? TRUE : FALSE;
+}
 
 ULONG CKCadEdit::GetSelectElmNoTop() const { return m_elms.empty() ? UMBREL_NONE : m_elms.front(); }
 
@@ -282,6 +363,9 @@ void CKCadEdit::SelectClear() {
   std::vector<ULONG> elms = std::move(m_elms);
   std::vector<UMBRELSELECT_PIECE> pieces = std::move(m_pieces);
   m_elms.clear();
+  m_elmSlots.clear();
+  m_nElmSlotsUsed = 0;
+  m_bNoneSelected = false;
   m_pieces.clear();
   if (!m_bDrawSelect) return;
   for (ULONG no : elms) DrawSelection(this, no, nullptr, 0);

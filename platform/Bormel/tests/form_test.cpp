@@ -337,4 +337,34 @@ TEST_F(Form, HostFunctionsOpenElementsInPageCoordinatesAndSelectAreas) {
   EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);  // put back
 }
 
+TEST(Edit, ThePickListKeepsEachElementOnceInOrder) {
+  CKCadEdit edit;  // no window: the list changes draw nothing
+  EXPECT_TRUE(edit.SelectElm(5));
+  EXPECT_TRUE(edit.SelectElm(3));
+  EXPECT_FALSE(edit.SelectElm(5));
+  EXPECT_EQ(edit.GetSelectElmCnt(), 2);
+  EXPECT_TRUE(edit.UnSelectElm(5));
+  EXPECT_FALSE(edit.IsSelectElm(5));
+  EXPECT_FALSE(edit.UnSelectElm(5));
+  EXPECT_TRUE(edit.SelectElm(5));
+  EXPECT_EQ(edit.GetSelectElmNo(0), 3u);
+  EXPECT_EQ(edit.GetSelectElmNo(1), 5u);
+  edit.SelectClear();
+  EXPECT_EQ(edit.GetSelectElmCnt(), 0);
+  EXPECT_FALSE(edit.IsSelectElm(3));
+  EXPECT_TRUE(edit.SelectElm(3));
+  EXPECT_TRUE(edit.IsSelectElm(3));
+
+  // Many numbers, every third taken out again, 0xFFFFFFFF among them.
+  edit.SelectClear();
+  for (ULONG no = 0; no < 3000; no += 1) edit.SelectElm(no * 7919u);
+  EXPECT_TRUE(edit.SelectElm(0xFFFFFFFFu));
+  for (ULONG no = 0; no < 3000; no += 3) EXPECT_TRUE(edit.UnSelectElm(no * 7919u));
+  int wrong = 0;
+  for (ULONG no = 0; no < 3000; ++no) wrong += (edit.IsSelectElm(no * 7919u) != 0) != (no % 3 != 0);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(edit.IsSelectElm(0xFFFFFFFFu));
+  EXPECT_EQ(edit.GetSelectElmCnt(), 2001);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "mfc/extension.h"
 #include "win/files.h"
+#include "win/module.h"
 #include "win/profile.h"
 
 namespace host {
@@ -18,9 +19,14 @@ using ScreenEditFn = int (*)(KCmdData*);
 using HelpNumFn = int (*)();
 using HelpContextFn = TKorvaHelpContext& (*)(int, TKorvaHelpContext&);
 
+// SUITE_BUILD_DIR, else the build folder of the running program
+// (<build>/bin/<program>), so a test or benchmark also runs by hand.
 std::string BuildDir() {
-  const char* dir = std::getenv("SUITE_BUILD_DIR");
-  return dir != nullptr ? dir : ".";
+  if (const char* dir = std::getenv("SUITE_BUILD_DIR")) return dir;
+  char program[4096];
+  DWORD n = GetModuleFileNameA(nullptr, program, sizeof program);
+  if (n == 0 || n >= sizeof program) return ".";
+  return std::filesystem::path(program).parent_path().parent_path().string();
 }
 
 // The condition INI inside the session's own folder; none without a folder.

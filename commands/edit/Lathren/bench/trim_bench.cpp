@@ -5,10 +5,6 @@
 // the write). The frame's undo puts the line back between iterations,
 // untimed.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <system_error>
 
 #include "Pendrel/testing.h"
 #include "host/session.h"
@@ -18,17 +14,7 @@
 
 namespace {
 
-// The plug-in is found beside the benchmark's own build folder when
-// SUITE_BUILD_DIR is not set.
-void FindBuildFolder() {
-  if (std::getenv("SUITE_BUILD_DIR") != nullptr) return;
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) setenv("SUITE_BUILD_DIR", exe.parent_path().parent_path().c_str(), 0);
-}
-
 void BM_TrimLineAgainstHeldPieces(benchmark::State& state) {
-  FindBuildFolder();
   const auto n = static_cast<int>(state.range(0));
   host::Session s;
   ULONG line = s.AddLine(PT(0, 0), PT(n + 1, 0));

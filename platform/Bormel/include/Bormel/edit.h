@@ -111,6 +111,7 @@ class PLATFORM_API CKCadEdit : public CKCadInPlaceEdit {
 
   // The pick lists. Element numbers are kept once each, in order; pieces in
   // the order picked. Changes are drawn as highlights (pendrel records).
+  // IsSelectElm (and so SelectElm) answers without a scan of the list.
   BOOL SelectElm(ULONG elmNo);
   BOOL UnSelectElm(ULONG elmNo);
   BOOL IsSelectElm(ULONG elmNo) const;
@@ -163,6 +164,15 @@ class PLATFORM_API CKCadEdit : public CKCadInPlaceEdit {
   int m_nGcsrValue = 0;
   bool m_bDrawSelect = true;
   std::vector<ULONG> m_elms;
+  // The numbers of m_elms as an open hash set, so that IsSelectElm needs
+  // no scan: 0xFFFFFFFF marks a free slot (that number itself is kept in
+  // m_bNoneSelected); at most half the slots are used.
+  std::vector<ULONG> m_elmSlots;
+  std::size_t m_nElmSlotsUsed = 0;
+  bool m_bNoneSelected = false;
+  bool FindElmSlot(ULONG elmNo, std::size_t* slot) const;
+  bool InsertElmNo(ULONG elmNo);  // false when it is there already
+  void EraseElmNo(ULONG elmNo);
   std::vector<UMBRELSELECT_PIECE> m_pieces;
   CKCadXYSuite* m_pSuite = nullptr;
 };

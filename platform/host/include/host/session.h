@@ -114,7 +114,8 @@ class PLATFORM_API Session {
   bool WriteSvg(const std::string& path, unsigned short page = 0);
 
   // The host's folder of grid templates (nurvel::SetTemplateFolder):
-  // <build>/templates (SUITE_BUILD_DIR) at first.
+  // <build>/templates at first (<build>: SUITE_BUILD_DIR, else the folder
+  // above the running program's).
   void SetTemplateFolder(const std::string& folder);
 
   // The condition INI (Bormel_GetJknIniFileName).
@@ -128,7 +129,7 @@ class PLATFORM_API Session {
   void SetCommand(const char* proName, int subCommand = 0);
   void SetCommandName(int id, const char* proName);
 
-  // Plug-ins. PluginPath gives <build>/lib/lib<name>.so (SUITE_BUILD_DIR).
+  // Plug-ins. PluginPath gives <build>/lib/lib<name>.so.
   static std::string PluginPath(const std::string& name);
   // False when it does not load (LoadLibraryA); Failure says why.
   bool LoadPlugin(const std::string& path);
