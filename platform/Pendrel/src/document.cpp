@@ -159,6 +159,11 @@ std::vector<KUndoStep> CKDocument::UndoSteps() const {
 
 void CKDocument::BeginUserAction() { ++m_nAction; }
 
+void CKDocument::RefreshSubData() {
+  pendrel::Record("CKDocument::RefreshSubData");
+  UpdateAllViews(nullptr, 0, nullptr);
+}
+
 CKDocView* CKDocument::_GetFirstView() const {
   for (CView* v : m_views) {
     if (v->IsKindOf(RUNTIME_CLASS(CKDocView))) return static_cast<CKDocView*>(v);

@@ -80,6 +80,15 @@ void Session::OpenDrawing(std::unique_ptr<UMBREL> drawing) {
   if (drawing) document_->SetUMBREL(std::move(drawing));
 }
 
+bool Session::OpenDocument(std::unique_ptr<CKDocument> document) {
+  if (document == nullptr || cursor_ != nullptr) return false;
+  document_->RemoveView(view_.get());
+  document_ = std::move(document);
+  document_->AddView(view_.get());
+  updates_ = document_->UpdateAllViewsCount();
+  return true;
+}
+
 ULONG Session::AddToDivision(UMBRELELM& elm) {
   UMBREL* drawing = Drawing();
   UMBRELROOT root(drawing);

@@ -1,6 +1,7 @@
 #include "dmcommand/dm_page.h"
 
 #include "Gelvar/kubun.h"
+#include "command/board_pick.h"
 #include "Pendrel/document.h"
 
 IMPLEMENT_DYNAMIC(CDmBasePage, CBasePage)
@@ -117,13 +118,8 @@ LRESULT CDmElevLabelBasePage::OnKmsgDocBoardUpdate(WPARAM document, LPARAM value
   auto* doc = reinterpret_cast<CKDocument*>(document);
   if (doc == nullptr) return 0;
   int active = GetActiveCtrlID();
-  if (doc->GetBoardCnt(KDOCBOARD_UMBRELELM) < 1 || active == kContourPick || active == kLabelPick) return result;
-  KDocBoardData* entry = doc->GetBoard(KDOCBOARD_UMBRELELM, 0);
-  if (entry == nullptr || !entry->IsKindOf(RUNTIME_CLASS(KDocBoard_UmbrelElm))) return result;
-  auto* pick = static_cast<KDocBoard_UmbrelElm*>(entry);
+  if (active == kContourPick || active == kLabelPick) return result;
   BORMEL_ELMPICK record;
-  if (pick->GetPt(record.pt) == 0 || pick->GetElmNo(record.nElmNo) == 0) return result;
-  record.nCtrlID = GetDlgCtrlID();
-  OnBormel_ElmPicked(record);
+  if (ReadBoardElmPick(doc, GetDlgCtrlID(), &record)) OnBormel_ElmPicked(record);
   return result;
 }

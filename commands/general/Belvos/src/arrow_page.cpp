@@ -3,7 +3,6 @@
 #include "Pendrel/document.h"
 #include "belvos_ids.h"
 #include "command/condition_sheet.h"
-#include "command/base_page.h"
 #include "command/prompt_text.h"
 #include "command/form_moves.h"
 

@@ -3,7 +3,6 @@
 #include "basin/handlers.h"
 #include "basin/ids.h"
 #include "basin/settings.h"
-#include "command/base_page.h"
 
 IMPLEMENT_DYNAMIC(CBasinPage, CGeneralPage)
 

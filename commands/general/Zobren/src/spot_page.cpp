@@ -5,7 +5,6 @@
 #include "Bormel/functions.h"
 #include "Pendrel/document.h"
 #include "command/condition_sheet.h"
-#include "command/base_page.h"
 #include "command/plugin_entry.h"
 #include "command/prompt_text.h"
 #include "command/form_moves.h"

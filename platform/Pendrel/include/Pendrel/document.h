@@ -116,6 +116,15 @@ class PLATFORM_API CKDocument : public CDocument {
 
   CKDocView* _GetFirstView() const;
 
+  // The document's sub-data: the object a survey program keeps with its
+  // document (the survey data, Sandrik/subdata.h); NULL for a plain
+  // drawing. The document owns it.
+  CObject* GetSubData() const { return m_pSubData.get(); }
+  void SetSubData(std::unique_ptr<CObject> subData) { m_pSubData = std::move(subData); }
+  // Shows a change of the sub-data's display conditions: recorded
+  // ("CKDocument::RefreshSubData"), then every view redrawn.
+  virtual void RefreshSubData();
+
  private:
   struct Step {
     KUndoStep step;
@@ -137,6 +146,7 @@ class PLATFORM_API CKDocument : public CDocument {
   int m_nBlockDepth = 0;
   int m_nStepCount = 0;
   int m_nAction = 0;
+  std::unique_ptr<CObject> m_pSubData;
 };
 
 // A view of a document: the page it shows and the matrix from page

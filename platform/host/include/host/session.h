@@ -98,6 +98,11 @@ class PLATFORM_API Session {
   CKFrameWnd& MainWindow() { return *frame_; }
   // Opens a drawing in place of the current one (the document takes it).
   void OpenDrawing(std::unique_ptr<UMBREL> drawing);
+  // Makes `document` the frame's document in place of the current one (a
+  // survey program's document, with its own class, sub-data and drawing):
+  // the view shows it and commands run on it. False, and nothing changed,
+  // while a command runs or for NULL.
+  bool OpenDocument(std::unique_ptr<CKDocument> document);
   void SetViewMatrix(const MTRX& pageToView) { view_->SetMtrx(pageToView); }
   // Elements added to the current division (page coordinates = division
   // coordinates for a division without a matrix); their numbers, -1 when

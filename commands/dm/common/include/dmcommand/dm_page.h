@@ -24,7 +24,6 @@
 
 #include "Ivrel/dmgcmd.h"
 #include "command/base_page.h"
-#include "command/base_page.h"
 
 // How a DM page is set up: its mode button, its DM menu items and code-list
 // button, and whether it redraws when its window goes.
