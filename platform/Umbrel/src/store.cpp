@@ -310,7 +310,13 @@ void Unindex(UmbrelStore& s, ULONG no) noexcept {
 
 namespace {
 
-bool Indexable(const UmbrelStore& s, ULONG no) { return IsLiveOf(s, no, UMBRELOBJ_ELEMENT) && !IsGroup(s.slots[no]); }
+// Elements that are not sub-blocks, except the pieces of a special line
+// (children of an element that is not a sub-block): the line stands for them.
+bool Indexable(const UmbrelStore& s, ULONG no) {
+  if (!IsLiveOf(s, no, UMBRELOBJ_ELEMENT) || IsGroup(s.slots[no])) return false;
+  ULONG parent = s.slots[no].parent;
+  return parent == UMBREL_NONE || !IsLiveOf(s, parent, UMBRELOBJ_ELEMENT) || IsGroup(s.slots[parent]);
+}
 
 // Queues no, which is indexable and not queued; the queue has room or
 // throws, before any change.

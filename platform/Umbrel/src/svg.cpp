@@ -167,6 +167,10 @@ void SvgWriter::Object(ULONG no, int depth) {
   }
   Figure f;
   if (umbrel::MakeFigure(slot.elm, m, identity, &f)) Leaf(no, f, slot.elm);
+  // A special line's pieces after it.
+  for (ULONG c = slot.first; c != UMBREL_NONE; c = s_.slots[c].next) {
+    if (s_.slots[c].live && s_.slots[c].kind == UMBRELOBJ_ELEMENT) Object(c, depth + 1);
+  }
 }
 
 void SvgWriter::Page(ULONG page) {

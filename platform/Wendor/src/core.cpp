@@ -177,6 +177,16 @@ double Dst(const PT& p, const LN& l) {
   return std::hypot(p.x - (l.sp.x + t * dx), p.y - (l.sp.y + t * dy));
 }
 
+double Dst(const PT& p, const LINE& l) {
+  if (!Finite(p) || !Finite(l.p1) || !Finite(l.p2)) return DBL_MAX;
+  const double dx = l.p2.x - l.p1.x, dy = l.p2.y - l.p1.y;
+  const double len = std::hypot(dx, dy);
+  if (len <= kEps) return Len(p, l.p1);
+  return std::fabs((p.x - l.p1.x) * dy - (p.y - l.p1.y) * dx) / len;
+}
+
+bool IsOn(const PT& p, const LN& l) { return Dst(p, l) <= WENDOR_ZERO; }
+
 int F_ConnectCalc::GetPT_PtLn(const PT& p, const LN& l, PT* foot) {
   double ux, uy, len;
   if (foot == nullptr || !Finite(p) || !Unit(l, &ux, &uy, &len)) return 0;

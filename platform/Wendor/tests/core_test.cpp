@@ -210,6 +210,27 @@ TEST(Ln, DistanceToTheSegment) {
   EXPECT_DOUBLE_EQ(_f_pt_abs(PT(3, -4)), 5.0);
 }
 
+TEST(Ln, DistanceToTheLineAndPointsOnTheSegment) {
+  const LN l(PT(0, 0), PT(10, 0));
+  struct Case {
+    PT p;
+    double line;  // Dst to LINE(l)
+    bool on;      // IsOn(p, l)
+  } cases[] = {{PT(5, 3), 3, false},     {PT(-3, 4), 4, false},     {PT(13, -4), 4, false},
+               {PT(10, 0), 0, true},     {PT(0, 0), 0, true},       {PT(10 + 1e-10, 0), 0, true},
+               {PT(5, 1e-9), 1e-9, true}, {PT(5, 2e-9), 2e-9, false}, {PT(20, 0), 0, false}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Dst(c.p, LINE(l)), c.line, 1e-15) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(IsOn(c.p, l), c.on) << c.p.x << "," << c.p.y;
+  }
+  // Slanted, and a line without direction.
+  EXPECT_NEAR(Dst(PT(0, 2), LINE(PT(0, 0), PT(2, 2))), std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(Dst(PT(3, 4), LINE(PT(0, 0), PT(0, 0))), 5, 1e-12);
+  EXPECT_TRUE(IsOn(PT(1, 1), LN(PT(1, 1), PT(1, 1))));
+  EXPECT_EQ(Dst(PT(kNaN, 0), LINE(l)), DBL_MAX);
+  EXPECT_FALSE(IsOn(PT(kNaN, 0), l));
+}
+
 TEST(Ln, RectangleCornersByDistanceAndTurn) {
   // Corners of a w x h box from its top-left corner R, turned about R: each
   // next corner is square to the left of the previous side.

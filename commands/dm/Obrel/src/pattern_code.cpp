@@ -30,7 +30,7 @@ int MakeRecordPatternPath(const CDMCodeRec& record, CString& out) {
 }
 
 CString UndefinedPatternPath() {
-  return Kovrel().GetKorvaPath(KORVAPATH_SYSTEM) + "\\" + "SpecLn" + "\\" + "GEN_DMUNDEF.spl";
+  return SystemPatternPath("GEN_DMUNDEF.spl");
 }
 
 int GetPatternImageSize(UMBREL* drawing, const CDMCodeRec& record, CString& path, double* W, double* H) {

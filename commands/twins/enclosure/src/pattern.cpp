@@ -1,5 +1,11 @@
 #include "enclosure/pattern.h"
 
+#include "Kovrel/kovrel.h"
+
+CString SystemPatternPath(const char* fileName) {
+  return Kovrel().GetKorvaPath(KORVAPATH_SYSTEM) + "\\SpecLn\\" + (fileName != nullptr ? fileName : "");
+}
+
 int LookUpPatternByPath(UMBREL* drawing, const char* path, EnclosurePattern* out) {
   if (drawing == nullptr || path == nullptr || out == nullptr) return 0;
   ULONG part = drawing->GetPartsNo(path);
@@ -17,6 +23,11 @@ int LookUpPatternByPath(UMBREL* drawing, const char* path, EnclosurePattern* out
 int FillLinePart(UMBREL* drawing, const char* path, const EnclosureLineValues& values, UMBRELSPCLN_PARAM* block) {
   EnclosurePattern pattern;
   if (block == nullptr || LookUpPatternByPath(drawing, path, &pattern) == 0) return 0;
+  return FillLinePart(pattern, values, block);
+}
+
+int FillLinePart(const EnclosurePattern& pattern, const EnclosureLineValues& values, UMBRELSPCLN_PARAM* block) {
+  if (block == nullptr) return 0;
   UMBRELSPCLN_PART& part = block->part[0];
   part.partNo = pattern.partNo;
   part.ptnWord = pattern.ptnWord;

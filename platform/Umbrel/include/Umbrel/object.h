@@ -35,6 +35,7 @@
 // maps them to page coordinates, in which selection and cutting work.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +411,26 @@ class PLATFORM_API DELM_SPCLN : public UMBRELELM {
   // The 78-byte parameter record; 0 when the element is not a special line.
   int GetParam(UMBRELSPCLN_PARAM* out) const;
   int SetParam(const UMBRELSPCLN_PARAM& p);
+
+  // The most pieces one line is realised into.
+  static constexpr std::size_t kMaxPieces = 1000000;
+  // Builds the stored line's pattern pieces from its stored state and stores
+  // them as its children, in place of those it had: lines (kind 12) with
+  // the line's record (attributes, flags), in division coordinates. The
+  // pattern is that of line part 1 (its part number, UMBREL::GetSpclnPtn),
+  // repeated once per pitch along the point list from its first point (a
+  // closed form's closing segment included); each LINE stroke is mapped with
+  // the image's x (left to right) onto 0..pitch along the line and its y
+  // (top to bottom) onto 0..width across it, on the part's side (side byte 1
+  // left of the direction of travel, any other right), moved out by the
+  // part's offset, split where the line turns and cut at its end.
+  // The pieces belong to the line: removing it removes them, and they are
+  // not picked or cut on their own. 1 done; 0, the drawing unchanged, when
+  // the element is not stored (or is removed) or is no special line of a
+  // polyline form (1, 2, 7, 8), the pattern does not load or has no extent,
+  // pitch or width is not positive and finite, more than kMaxPieces would
+  // come, or memory fails.
+  int Realize();
 };
 
 class PLATFORM_API DELM_PT : public UMBRELELM {

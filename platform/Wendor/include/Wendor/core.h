@@ -156,6 +156,13 @@ struct PLATFORM_API RECTX {
 // segment without direction measures to its point. NaN in the input gives
 // DBL_MAX, so that such a segment is never the nearest.
 PLATFORM_API double Dst(const PT& p, const LN& l);
+// Distance of p from the infinite line through l's two points (square to
+// it, however far along). Points that coincide make no line: the distance
+// to the first. NaN in the input gives DBL_MAX.
+PLATFORM_API double Dst(const PT& p, const LINE& l);
+// p lies on the segment l, ends included, within the zero tolerance:
+// Dst(p, l) <= 1e-9 (a segment without direction: p at its point).
+PLATFORM_API bool IsOn(const PT& p, const LN& l);
 
 // The connection calculation.
 class PLATFORM_API F_ConnectCalc {

@@ -87,7 +87,7 @@ ElementView ReadElement(UMBREL* drawing, UMBRELELM& elm, const std::vector<Eleme
   for (const ElementReader& read : readers) {
     if (read) read(drawing, elm, view);
   }
-  if (view.kind == DELMCODE_SUB && depth < kMaxDepth) {
+  if ((view.kind == DELMCODE_SUB || view.kind == DELMCODE_SPCLN) && depth < kMaxDepth) {
     while (std::unique_ptr<UMBRELELM> member = NextChild<UMBRELELM>(elm)) {
       view.children.push_back(ReadElement(drawing, *member, readers, depth + 1));
     }

@@ -5,7 +5,12 @@
 #pragma once
 
 #include "Rumbel/splptn.h"
+#include "mfc/string.h"
 #include "Umbrel/object.h"
+
+// The host's pattern file `fileName` of the system folder: the folder
+// (Kovrel, KORVAPATH_SYSTEM), "\SpecLn\" and the name.
+CString SystemPatternPath(const char* fileName);
 
 // What the drawing has of a pattern: the number it registered the file
 // under, the loaded pattern's word and its image extent.
@@ -34,3 +39,5 @@ struct EnclosureLineValues {
 // unchanged, when LookUpPatternByPath fails or block is NULL. Line part 2
 // and the bytes behind are left as they are.
 int FillLinePart(UMBREL* drawing, const char* path, const EnclosureLineValues& values, UMBRELSPCLN_PARAM* block);
+// The same from a pattern looked up already: 1; 0 when block is NULL.
+int FillLinePart(const EnclosurePattern& pattern, const EnclosureLineValues& values, UMBRELSPCLN_PARAM* block);

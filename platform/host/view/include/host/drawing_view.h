@@ -15,7 +15,8 @@
 //  - the records that readers of other libraries find on it (the DM element
 //    record through host/drawing_view_dm.h), so that this view needs no
 //    library beyond the element model;
-//  - a sub-block's members, in order.
+//  - a sub-block's members, and a special line's pieces (DELM_SPCLN::Realize),
+//    in order.
 #pragma once
 
 #include <array>
@@ -86,7 +87,7 @@ struct ElementView {
   std::optional<ViewContour> contour;
   std::vector<ViewExt> ext;  // every block, contour data's included, in order
   std::vector<ViewRecord> records;
-  std::vector<ElementView> children;
+  std::vector<ElementView> children;  // a sub-block's members, a special line's pieces
 
   // The record of that name; NULL when the element has none.
   const ViewRecord* Record(std::string_view name) const;

@@ -39,7 +39,7 @@ class CommandTest : public ::testing::Test {
   }
   std::string IniOf(const char* key) { return s.IniValue(pro_.c_str(), key).value_or("(none)"); }
   void Start() {
-    ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath(plugin_)));
+    ASSERT_TRUE(s.LoadPlugin(host::Session::PluginPath(plugin_))) << s.Failure();
     s.SetCommand(pro_.c_str());
     ASSERT_EQ(s.Start(), 1);
   }
