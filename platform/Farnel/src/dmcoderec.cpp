@@ -135,6 +135,22 @@ const char* CDMCodeRec::GetValue(const char* name) const {
   return nullptr;
 }
 
+int CDMCodeRec::GetTextHeight(double* out) const {
+  const char* value = GetValue("height");
+  double v = 0.0;
+  if (out == nullptr || value == nullptr || !ToDouble(value, &v) || !(v > 0)) return 0;
+  *out = v;
+  return 1;
+}
+
+int CDMCodeRec::GetFontNo(WORD* out) const {
+  const char* value = GetValue("font");
+  WORD v = 0;
+  if (out == nullptr || value == nullptr || !ToWord(value, &v)) return 0;
+  *out = v;
+  return 1;
+}
+
 namespace farnel {
 
 void SetDMCodeRecFileName(const char* path) {

@@ -44,6 +44,40 @@ TEST(CDMCodeRec, ARecordLineGivesItsValues) {
   EXPECT_EQ(list.SerchRecord(6130, 1, 0), nullptr);
 }
 
+TEST(CDMCodeRec, ATextRecordKeepsItsHeightAndFontNumber) {
+  struct Case {
+    const char* values;
+    bool hasHeight;
+    double height;
+    bool hasFont;
+    WORD font;
+  };
+  const Case cases[] = {
+      {"kind=3,height=2.5,font=1", true, 2.5, true, 1},
+      {"kind=3,font=65535,height=0.1", true, 0.1, true, 65535},
+      {"kind=3", false, 0, false, 0},
+      {"kind=3,height=0,font=65536", false, 0, false, 0},    // not above 0; beyond 16 bits
+      {"kind=3,height=-2,font=-1", false, 0, false, 0},
+      {"kind=3,height=inf,font=1.5", false, 0, false, 0},    // not finite; not an integer
+      {"kind=3,height=2.5mm,font= 1", false, 0, false, 0},   // no number, a blank
+      {"kind=3,height=,font=", false, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    CDMCodeRec list;
+    ASSERT_EQ(list.ReadText(std::string("7101,0,,1,1,0,0,") + c.values), 1);
+    CDMCodeRec* r = list.SerchRecord(7101, 0, 3);
+    ASSERT_NE(r, nullptr) << c.values;
+    double height = -7;
+    WORD font = 7;
+    EXPECT_EQ(r->GetTextHeight(&height), c.hasHeight ? 1 : 0) << c.values;
+    EXPECT_EQ(height, c.hasHeight ? c.height : -7) << c.values;
+    EXPECT_EQ(r->GetFontNo(&font), c.hasFont ? 1 : 0) << c.values;
+    EXPECT_EQ(font, c.hasFont ? c.font : 7) << c.values;
+    EXPECT_EQ(r->GetTextHeight(nullptr), 0);
+    EXPECT_EQ(r->GetFontNo(nullptr), 0);
+  }
+}
+
 TEST(CDMCodeRec, BadLinesAreSkippedAndTheFirstRecordOfACodeWins) {
   const char* bad[] = {
       "6130,0,a\\b.spl,1,1,0",          // a field short

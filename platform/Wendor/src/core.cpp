@@ -54,12 +54,17 @@ void MTRX::D(double* length) const {
   if (length != nullptr) *length *= std::sqrt(std::fabs(Det()));
 }
 
-MTRX MTRX::operator~() const {
-  MTRX inv = *this;
+bool MTRX::HasInverse() const {
   const double det = Det();
   bool finite = std::isfinite(det);
   for (int i = 0; i < 6; ++i) finite = finite && std::isfinite(m[i]);  // by index: the array is packed
-  if (!finite || _f_iszero(det)) {
+  return finite && !_f_iszero(det);
+}
+
+MTRX MTRX::operator~() const {
+  MTRX inv = *this;
+  const double det = Det();
+  if (!HasInverse()) {
     const MTRX id;
     for (int i = 0; i < 6; ++i) inv.m[i] = id.m[i];
     return inv;

@@ -3,6 +3,7 @@
 #include "Wendor/curve.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "internal.h"
 
@@ -130,11 +131,12 @@ V2 UnitOf(const double pair[2], bool* given) {
 
 // The sampled curve through pts. seg marks segment points (may be NULL);
 // start / end pairs condition an open curve's ends (may be NULL). Returns the
-// number of points written to out.
+// number of points of the curve, written into *out (its own flag word kept)
+// unless out is NULL; 0, out untouched, when there are none or memory fails.
+// The points are counted before they are written: one allocation however
+// long the curve.
 int BuildCurve(const std::vector<PT>& pts, const std::vector<unsigned char>* seg, bool closed,
-               const double* startPair, const double* endPair, int split, int splitAuto,
-               std::vector<PT>* out) {
-  out->clear();
+               const double* startPair, const double* endPair, int split, int splitAuto, POLY* out) {
   for (const PT& p : pts)
     if (!Finite(p)) return 0;
   // Distinct neighbours; a dropped repeat hands its segment mark on.
@@ -156,7 +158,7 @@ int BuildCurve(const std::vector<PT>& pts, const std::vector<unsigned char>* seg
   }
   if (q.empty()) return 0;
   if (q.size() == 1) {
-    out->push_back(q[0]);
+    if (out != nullptr && AssignPoints(out, q) == 0) return 0;
     return 1;
   }
   const int m = static_cast<int>(q.size());
@@ -189,13 +191,25 @@ int BuildCurve(const std::vector<PT>& pts, const std::vector<unsigned char>* seg
   double mean = 0.0;
   for (const Piece& p : pieces) mean += p.chord;
   mean /= static_cast<double>(pieces.size());
-  out->push_back(pieces.front().b0);
+  auto stepsOf = [&](const Piece& p) {
+    return splitAuto > 0 ? ClampSplit(static_cast<int>(std::lround(splitAuto * p.chord / mean))) : split;
+  };
+  long long count = 1;
+  for (const Piece& p : pieces) count += stepsOf(p);
+  if (count > INT_MAX) return 0;
+  const int n = static_cast<int>(count);
+  if (out == nullptr) return n;
+  POLY curve(n);
+  curve.Add(pieces.front().b0);
   for (const Piece& p : pieces) {
-    const int steps = splitAuto > 0 ? ClampSplit(static_cast<int>(std::lround(splitAuto * p.chord / mean))) : split;
-    for (int k = 1; k < steps; ++k) out->push_back(BezierAt(p, static_cast<double>(k) / steps));
-    out->push_back(p.b3);
+    const int steps = stepsOf(p);
+    for (int k = 1; k < steps; ++k) curve.Add(BezierAt(p, static_cast<double>(k) / steps));
+    curve.Add(p.b3);
   }
-  return static_cast<int>(out->size());
+  if (curve.GetNo() != n) return 0;
+  curve.flag = out->flag;
+  *out = std::move(curve);
+  return n;
 }
 
 int AddPoint(std::vector<PT>& v, const PT& p) {
@@ -221,10 +235,7 @@ int CopyPoint(const std::vector<PT>& v, int i, PT* out) {
 int Sample(const std::vector<PT>& pts, const std::vector<unsigned char>* seg, int mode, const double* start,
            const double* end, int split, int splitAuto, POLY* out) {
   try {
-    std::vector<PT> c;
-    const int n = BuildCurve(pts, seg, mode == 0, start, end, split, splitAuto, &c);
-    if (out == nullptr || n == 0) return n;
-    return AssignPoints(out, c);
+    return BuildCurve(pts, seg, mode == 0, start, end, split, splitAuto, out);
   } catch (...) {
     return 0;
   }

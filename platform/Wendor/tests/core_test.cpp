@@ -71,6 +71,10 @@ TEST(Mtrx, SingularAndBadMatricesInvertToIdentity) {
   EXPECT_EQ(inv.sx, 7.0);  // further values are kept
   const MTRX nan = ~MTRX(kNaN, 0, 0, 1, 0, 0);
   EXPECT_EQ(nan.m[0], 1.0);
+  EXPECT_FALSE(singular.HasInverse());
+  EXPECT_FALSE(MTRX(kNaN, 0, 0, 1, 0, 0).HasInverse());
+  EXPECT_FALSE(MTRX(1, 0, 0, 1, kNaN, 0).HasInverse());
+  EXPECT_TRUE(MTRX(1, 0, 0, -1, 3, 3).HasInverse());
 }
 
 TEST(Mtrx, FrameOfADirectedSegment) {

@@ -492,6 +492,15 @@ void Session::MoveCursor(const PT& pt) {
   AfterAction();
 }
 
+bool Session::SizeMainFrame(UINT type, int cx, int cy) {
+  CKCadFrame* frame = MainFrame();
+  if (frame == nullptr || frame->m_hWnd == nullptr) return false;
+  BeginAction();
+  ::SendMessageA(frame->m_hWnd, WM_SIZE, type, MAKELONG(static_cast<WORD>(cx), static_cast<WORD>(cy)));
+  AfterAction();
+  return true;
+}
+
 void Session::RestCursor() {
   KGcsrFunc* func = Function();
   if (func == nullptr) return;

@@ -155,8 +155,13 @@ TEST_F(HostProbe, TheRightClickMenuHoldsTheHostsItemsAndTheCancelButtonEnds) {
   EXPECT_EQ(session.Control(kRadius).text, "x");
   EXPECT_EQ(session.ActiveCtrl(), kRadius);
   EXPECT_FALSE(session.Beeps().empty());
+  // The host minimised and shown again: the sheet takes its size changes.
+  EXPECT_TRUE(session.SizeMainFrame(SIZE_MINIMIZED));
+  EXPECT_TRUE(session.SizeMainFrame(SIZE_MAXSHOW, 200, 100));
+  EXPECT_TRUE(session.Running());
   ASSERT_TRUE(session.Click(IDCANCEL));
   EXPECT_FALSE(session.Running());
+  EXPECT_FALSE(session.SizeMainFrame(SIZE_MINIMIZED));  // no main frame
   EXPECT_EQ(session.IniValue("円作図", "Radius"), "1");  // the typed text never became the value
 }
 

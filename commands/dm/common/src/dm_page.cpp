@@ -1,7 +1,6 @@
 #include "dmcommand/dm_page.h"
 
 #include "Gelvar/kubun.h"
-#include "command/board_pick.h"
 #include "Pendrel/document.h"
 
 IMPLEMENT_DYNAMIC(CDmBasePage, CBasePage)
@@ -73,53 +72,4 @@ void CDmBasePage::OnDestroy() {
     if (CKDocument* document = GetDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
   }
   CQualmorDialog::OnDestroy();
-}
-
-IMPLEMENT_DYNAMIC(CDmElevLabelBasePage, CDmBasePage)
-
-namespace {
-
-constexpr int kContourPick = 27011;
-constexpr int kLabelPick = 27012;
-constexpr DWORD kElevationFlags = 260;
-constexpr DWORD kBoardFlags = 64;
-
-}  // namespace
-
-CDmElevLabelBasePage::CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList,
-                                           int* codeListFlag, const DmPageSetup& setup)
-    : CDmBasePage(dialogId, sheet, codeList, codeListFlag, setup) {}
-
-CDmElevLabelBasePage::~CDmElevLabelBasePage() = default;
-
-BOOL CDmElevLabelBasePage::OnInitDialog() {
-  // The elevation edit exists before the page reads its settings.
-  CKCadPage::OnInitDialog();
-  m_pElevation = AddKCadEdit(kElevationEdit);
-  if (m_pElevation != nullptr) {
-    m_pElevation->SetFlags(kElevationFlags, 1);
-    m_pElevation->SetRealDecimal(4);
-  }
-  ReadSettings();
-  return TRUE;
-}
-
-LRESULT CDmElevLabelBasePage::OnKmsgDocBoardUpdate(WPARAM document, LPARAM value) {
-  bool switched = m_pElevation != nullptr && GetActiveCtrlID() == kElevationEdit;
-  if (switched) {
-    m_pElevation->SetFlags(kBoardFlags, 1);
-    m_pElevation->SetRealDecimal(4);
-  }
-  LRESULT result = CDmBasePage::OnKmsgDocBoardUpdate(document, value);
-  if (switched && m_pElevation != nullptr) {
-    m_pElevation->SetFlags(kElevationFlags, 1);
-    m_pElevation->SetRealDecimal(4);
-  }
-  auto* doc = reinterpret_cast<CKDocument*>(document);
-  if (doc == nullptr) return 0;
-  int active = GetActiveCtrlID();
-  if (active == kContourPick || active == kLabelPick) return result;
-  BORMEL_ELMPICK record;
-  if (ReadBoardElmPick(doc, GetDlgCtrlID(), &record)) OnBormel_ElmPicked(record);
-  return result;
 }

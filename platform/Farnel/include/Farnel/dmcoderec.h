@@ -17,7 +17,10 @@
 //  - then any number of named values `name=value` (a name of at least one
 //    character without "="; the value is the text up to the next comma).
 //    The value named "kind" (an integer 0 to 65535, 0 when absent) is the
-//    record's kind: 0 line records, 3 text records.
+//    record's kind: 0 line records, 3 text records. A text record keeps the
+//    text's style in "height" (the text height, a finite number above 0) and
+//    "font" (the font number, an integer 0 to 65535); a value that breaks
+//    its rule counts as absent (GetTextHeight, GetFontNo).
 // Blanks are part of a field (a number with blanks is no number). A line
 // that breaks these rules is skipped; so are empty lines. A file of more
 // than kMaxFileSize bytes is not read.
@@ -81,6 +84,11 @@ class PLATFORM_API CDMCodeRec {
   // The named value; NULL when the record has none of that name (names
   // compare exactly). Valid as long as the record.
   const char* GetValue(const char* name) const;
+  // The text style of a text record: 1 and *out the value "height" (or
+  // "font"); 0, *out untouched, when the record has none that keeps its
+  // rule or out is NULL.
+  int GetTextHeight(double* out) const;
+  int GetFontNo(WORD* out) const;
 
  private:
   // One record from one line; false for a line that breaks the rules.

@@ -1,6 +1,9 @@
 // The host frame's application and main window.
 #pragma once
 
+#include <vector>
+
+#include "Pendrel/part_system.h"
 #include "mfc/app.h"
 #include "mfc/document.h"
 #include "win/export.h"
@@ -8,6 +11,7 @@
 
 class CKDocument;
 class CKDocView;
+class CKXemrel;
 
 // The main frame window: the parent of every condition sheet.
 class PLATFORM_API CKFrameWnd : public CFrameWnd {
@@ -15,6 +19,13 @@ class PLATFORM_API CKFrameWnd : public CFrameWnd {
  public:
   // Makes the frame's top-level window.
   BOOL CreateFrame(const char* title);
+  // The frame's road tool bar (Xemrel); NULL when the frame has none. The
+  // host sets it and keeps it.
+  CKXemrel* GetRoadBar() const { return m_pRoadBar; }
+  void SetRoadBar(CKXemrel* bar) { m_pRoadBar = bar; }
+
+ private:
+  CKXemrel* m_pRoadBar = nullptr;
 };
 
 class PLATFORM_API CKApp : public CWinApp {
@@ -29,7 +40,19 @@ class PLATFORM_API CKApp : public CWinApp {
   // Shows or hides the cursor's tool bar (recorded).
   void EnableGcsrBar(int enable);
 
+  // The survey-part systems (Pendrel/part_system.h): the number of the
+  // current one, and the data of system `no` (owned by the application,
+  // valid until the host changes the systems); NULL when there is none.
+  int GetPartSysNo() const { return m_nPartSysNo; }
+  KorvaSysData* GetPartSysData(int no);
+  // Host: the current system, and the data of a system (replacing what it
+  // had).
+  void SetPartSysNo(int no) { m_nPartSysNo = no; }
+  void SetPartSysData(const KorvaSysData& data);
+
  private:
+  int m_nPartSysNo = 0;
+  std::vector<KorvaSysData> m_partSystems;
   CKFrameWnd* m_pMainFrame = nullptr;
   CKDocView* m_pActiveView = nullptr;
 };

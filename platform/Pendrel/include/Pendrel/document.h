@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Pendrel/part_system.h"
 #include "Umbrel/umbrel.h"
 #include "mfc/document.h"
 #include "mfc/string.h"
@@ -114,6 +115,11 @@ class PLATFORM_API CKDocument : public CDocument {
   // Nonzero while no command holds picked elements; a page sets it.
   int m_bPickFree = 1;
 
+  // The document's part database (Pendrel/part_system.h); NULL without one.
+  // The host sets it.
+  HFALVOR GetFalvorHandle() const { return m_hFalvor; }
+  void SetFalvorHandle(HFALVOR handle) { m_hFalvor = handle; }
+
   CKDocView* _GetFirstView() const;
 
   // The document's sub-data: the object a survey program keeps with its
@@ -138,6 +144,7 @@ class PLATFORM_API CKDocument : public CDocument {
   void SettleLastStep();
 
   std::unique_ptr<UMBREL> m_pUmbrel;
+  HFALVOR m_hFalvor = nullptr;
   std::vector<std::unique_ptr<KDocBoardData>> m_board;
   std::vector<Step> m_steps;
   std::string m_blockTitle;

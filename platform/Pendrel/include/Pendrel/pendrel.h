@@ -6,3 +6,4 @@
 #include "Pendrel/cmddata.h"
 #include "Pendrel/document.h"
 #include "Pendrel/gcsr.h"
+#include "Pendrel/survey_document.h"

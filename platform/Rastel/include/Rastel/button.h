@@ -61,6 +61,7 @@ class PLATFORM_API CDAButton : public CButton {
     CString name;
     int value = 0;    // the kind's own value (a line type's pattern byte)
     DWORD extra = 0;  // the 32-bit value the kind's Append takes
+    double real = 0.0;  // the kind's own number (a pen width)
   };
   // The list: cleared (no selection) and grown at the end.
   void ClearItems();

@@ -85,6 +85,8 @@ struct PLATFORM_API MTRX {
   // The inverse mapping. A matrix without one (determinant zero by
   // _f_iszero, or not finite) gives the identity. Further values are kept.
   MTRX operator~() const;
+  // Whether the matrix has an inverse (operator~ gives it).
+  bool HasInverse() const;
   // Composes a turn by angle about the origin after the present mapping.
   void Turn(double angle);
   // Composes a translation by (dx, dy) after the present mapping.

@@ -219,6 +219,11 @@ class PLATFORM_API Session {
   void MoveCursor(const PT& pt);
   void RestCursor();
   void Mark(unsigned short mode);
+  // The host's window changes its size: WM_SIZE of `type` (with the client
+  // size cx × cy) sent to the main frame, as the frame tells its condition
+  // sheet SIZE_MINIMIZED when the host is minimised and SIZE_MAXSHOW when
+  // it is shown again. False when no command has a main frame window.
+  bool SizeMainFrame(UINT type, int cx = 0, int cy = 0);
   // The right-click menu as the frame builds it: the custom items, the undo
   // items, the query items (separated), each then updated by OnUpdateUI.
   std::vector<mfc::MenuItem> ContextMenu();

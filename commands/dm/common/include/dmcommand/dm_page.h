@@ -1,5 +1,6 @@
 // The page base of the DM commands (stairs, cross-section drawing,
-// wall/fence/hedge, contour elevation label, catch basin).
+// wall/fence/hedge, contour elevation label, catch basin); the contour
+// elevation label's own is in dm_elevlabel_page.h.
 //
 // A DM page keeps pointers to its sheet's code list and switches
 // (dm_sheet.h) and adds, as its DmPageSetup says:
@@ -80,31 +81,4 @@ class CDmBasePage : public CBasePage {
   int* m_pCodeListFlag;
   unsigned short* m_pTypeNum;
   DmPageSetup m_setup;
-};
-
-// The page base of the contour elevation label: a DM page without a mode
-// button (0) that keeps its elevation edit (27006; flags 260 with 4
-// decimals once initialised) and takes a pick from the document board:
-// when the board changes (KMSG_DOCBOARDUPDATE) the host's handling runs
-// (with the elevation edit switched to flags 64 meanwhile, while it is the
-// active control); then, unless the active control is 27011 or 27012, the
-// first picked element on the board (kind 80) comes to the page as
-// OnBormel_ElmPicked from the page's own control id, as if picked in the
-// page. The result is the host handler's; 0 without a document.
-class CDmElevLabelBasePage : public CDmBasePage {
-  DECLARE_DYNAMIC(CDmElevLabelBasePage)
- public:
-  static constexpr int kElevationEdit = 27006;
-
-  CDmElevLabelBasePage(UINT dialogId, CKCadSheet* sheet, DmCodeList* codeList, int* codeListFlag,
-                       const DmPageSetup& setup);
-  ~CDmElevLabelBasePage() override;
-
-  BOOL OnInitDialog() override;
-  LRESULT OnKmsgDocBoardUpdate(WPARAM document, LPARAM value) override;
-  // NULL before the dialog is initialised; the form owns it.
-  CKCadEdit* GetElevationEdit() const { return m_pElevation; }
-
- private:
-  CKCadEdit* m_pElevation = nullptr;
 };

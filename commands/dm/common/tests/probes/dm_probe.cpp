@@ -8,7 +8,7 @@
 
 #include "command/command_plugin.h"
 #include "dm_probe_ids.h"
-#include "dmcommand/dm_page.h"
+#include "dmcommand/dm_elevlabel_page.h"
 #include "dmcommand/dm_sheet.h"
 #include "Pendrel/testing.h"
 #include "mfc/resource.h"

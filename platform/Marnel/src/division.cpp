@@ -1,0 +1,3 @@
+#include "Marnel/division.h"
+
+SvyDefDivision::SvyDefDivision() : scale(1000.0), flag(0) {}

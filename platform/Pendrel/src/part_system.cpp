@@ -1,0 +1,19 @@
+#include "Pendrel/app.h"
+
+KorvaSysData* CKApp::GetPartSysData(int no) {
+  for (KorvaSysData& d : m_partSystems) {
+    if (d.m_nSysNo == no) return &d;
+  }
+  return nullptr;
+}
+
+void CKApp::SetPartSysData(const KorvaSysData& data) {
+  try {
+    if (KorvaSysData* d = GetPartSysData(data.m_nSysNo)) {
+      *d = data;
+    } else {
+      m_partSystems.push_back(data);
+    }
+  } catch (...) {
+  }
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "Pendrel/pendrel.h"
+
+namespace {
+
+TEST(PartSystems, TheHostsSystemsByNumberAndTheDocumentsPartDatabase) {
+  CKApp app;
+  EXPECT_EQ(app.GetPartSysData(app.GetPartSysNo()), nullptr);
+  int db = 0;
+  KorvaSysData system;
+  system.m_nSysNo = 2;
+  system.m_hFalvor = reinterpret_cast<HFALVOR>(&db);
+  app.SetPartSysData(system);
+  app.SetPartSysNo(2);
+  ASSERT_NE(app.GetPartSysData(2), nullptr);
+  EXPECT_EQ(app.GetPartSysData(2)->m_hFalvor, system.m_hFalvor);
+  system.m_hFalvor = nullptr;
+  app.SetPartSysData(system);  // replaces
+  EXPECT_EQ(app.GetPartSysData(2)->m_hFalvor, nullptr);
+  EXPECT_EQ(app.GetPartSysData(1), nullptr);
+
+  CKSvyCadDocument doc;
+  EXPECT_TRUE(doc.IsKindOf(RUNTIME_CLASS(CKDocument)));
+  EXPECT_EQ(doc.GetFalvorHandle(), nullptr);
+  doc.SetFalvorHandle(reinterpret_cast<HFALVOR>(&db));
+  EXPECT_EQ(doc.GetFalvorHandle(), reinterpret_cast<HFALVOR>(&db));
+
+  CKFrameWnd frame;
+  EXPECT_EQ(frame.GetRoadBar(), nullptr);
+}
+
+}  // namespace
