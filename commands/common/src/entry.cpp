@@ -1,7 +1,5 @@
 #include "command/plugin_entry.h"
 
-#include <vector>
-
 #include "command/extension_entry.h"
 
 HINSTANCE g_hResourceInstance = nullptr;
@@ -11,39 +9,8 @@ namespace {
 
 AFX_EXTENSION_MODULE g_extensionModule;
 
-// The help-context table: built from the plug-in's description while the
-// library loads, destroyed (last entry first) when it unloads.
-class HelpContextTable {
- public:
-  HelpContextTable() { ConstructHelpContextTable(); }
-  ~HelpContextTable() { DestroyHelpContextTable(); }
-  HelpContextTable(const HelpContextTable&) = delete;
-  HelpContextTable& operator=(const HelpContextTable&) = delete;
-
-  int Count() const { return static_cast<int>(m_entries.size()); }
-  const TKorvaHelpContext* At(int index) const {
-    return index >= 0 && index < Count() ? &m_entries[static_cast<size_t>(index)] : nullptr;
-  }
-
- private:
-  void ConstructHelpContextTable() {
-    try {
-      m_entries.reserve(command::kPluginDescription.help.size());
-      for (const command::HelpEntry& e : command::kPluginDescription.help) {
-        m_entries.emplace_back(e.contextId, e.helpLibrary, e.index, e.title);
-      }
-    } catch (...) {
-      m_entries.clear();  // no memory while loading: the plug-in publishes no help
-    }
-  }
-  void DestroyHelpContextTable() {
-    while (!m_entries.empty()) m_entries.pop_back();
-  }
-
-  std::vector<TKorvaHelpContext> m_entries;
-};
-
-const HelpContextTable g_helpContextTable;
+// The help-context table, from the plug-in's description.
+const command::HelpContextTable g_helpContextTable(command::kPluginDescription.help);
 
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   BOOL result = command::ExtensionLibraryMain(g_extensionModule, instance, reason);
@@ -90,10 +57,7 @@ CKCadGcsr* CreateCmdGcsr(KCmdData* cmd) {
   return cursor;
 }
 
-TKorvaHelpContext CopyHelpContext(int index) {
-  const TKorvaHelpContext* entry = g_helpContextTable.At(index);
-  return entry != nullptr ? TKorvaHelpContext(*entry) : TKorvaHelpContext();
-}
+TKorvaHelpContext CopyHelpContext(int index) { return g_helpContextTable.Copy(index); }
 
 extern "C" {
 
@@ -120,14 +84,7 @@ SUITE_EXPORT int SCREENEDIT(KCmdData* cmd) {
 SUITE_EXPORT int ___KORVAHELP_NUM() { return g_helpContextTable.Count(); }
 
 SUITE_EXPORT TKorvaHelpContext& ___KORVAHELP_CONTEXT(int index, TKorvaHelpContext& out) {
-  if (const TKorvaHelpContext* entry = g_helpContextTable.At(index)) {
-    try {
-      out = *entry;
-    } catch (...) {
-      // out keeps what it held
-    }
-  }
-  return out;
+  return g_helpContextTable.CopyTo(index, out);
 }
 
 }  // extern "C"

@@ -28,6 +28,8 @@ CString Kovrel::GetKorvaPath(DWORD id) const {
   }
 }
 
+CString Kovrel::GetBinderPath() const { return GetKorvaPath(KORVAPATH_BINDER); }
+
 namespace kovrel {
 
 void SetKorvaPath(DWORD id, const char* path) {

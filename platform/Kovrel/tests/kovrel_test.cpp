@@ -20,6 +20,9 @@ TEST(Kovrel, TheHostsFoldersWithoutATrailingSeparator) {
   EXPECT_STREQ(Kovrel().GetKorvaPath(KORVAPATH_SYSTEM), "");
   kovrel::ResetKorvaPaths();
   EXPECT_STREQ(k.GetKorvaPath(KORVAPATH_PARTSROOT), "");
+  kovrel::SetKorvaPath(KORVAPATH_BINDER, "D:\\Binder\\");
+  EXPECT_STREQ(k.GetBinderPath(), "D:\\Binder");
+  kovrel::ResetKorvaPaths();
 }
 
 }  // namespace

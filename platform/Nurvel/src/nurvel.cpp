@@ -60,6 +60,24 @@ BOOL CNurvel::InitRepGrid(int rows) {
   return TRUE;
 }
 
+BOOL CNurvel::AdjustWindowSize(int flags) {
+  if (m_grid.m_hWnd == nullptr) return FALSE;
+  RECT rect{};
+  GetWindowRect(&rect);
+  int width = rect.right - rect.left;
+  int height = rect.bottom - rect.top;
+  if ((flags & 0x1) != 0) {
+    width = NURVEL_HEADING_WIDTH;
+    for (int c = 1; c <= m_grid.GetColCount(); ++c) width += m_grid.GetColumnWidth(c);
+  }
+  if ((flags & 0x2) != 0) height = NURVEL_ROW_HEIGHT * (m_grid.GetRowCount() + 1);
+  SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+  m_grid.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+  return TRUE;
+}
+
+void DDX_Nurvel(CDataExchange* dx, int id, CNurvel& sheet) { DDX_Control(dx, id, sheet); }
+
 int CNurvel::RowToRec(int row) const { return row >= 0 && row < m_grid.GetRowCount() ? row : -1; }
 
 CString CNurvel::GetRecText(int, int*) { return CString(); }

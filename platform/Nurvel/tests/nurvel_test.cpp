@@ -141,6 +141,31 @@ TEST_F(Nurvel, TheGridShowsAndSendsRecordsThroughTheRecordView) {
   EXPECT_EQ(sheet.log, (std::vector<std::string>{"insert 1", "remove 1 1"}));
 }
 
+TEST_F(Nurvel, TheSheetFitsItsGridAndBindsToATemplateControl) {
+  WriteFile(folder + "/t.kst", "[Grid]\r\nColumns=2\r\n[Column1]\r\nTitle=A\r\nWidth=96\r\n[Column2]\r\nTitle=B\r\nWidth=80\r\n");
+  ASSERT_TRUE(sheet.LoadTemplate("t.kst"));
+  sheet.InitRepGrid(3);
+  ASSERT_TRUE(sheet.AdjustWindowSize(0x1));
+  RECT r{};
+  sheet.GetWindowRect(&r);
+  EXPECT_EQ(r.right - r.left, NURVEL_HEADING_WIDTH + 96 + 80);
+  EXPECT_EQ(r.bottom - r.top, 200);
+  ASSERT_TRUE(sheet.AdjustWindowSize(0x3));
+  sheet.GetWindowRect(&r);
+  EXPECT_EQ(r.bottom - r.top, 4 * NURVEL_ROW_HEIGHT);
+  EXPECT_FALSE(CNurvel().AdjustWindowSize(0x3));
+
+  CWnd control;
+  ASSERT_TRUE(control.CreateEx(0, "NURVEL", "Custom1", WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, &dialog, 301));
+  control.Detach();
+  CDataExchange dx(&dialog, FALSE);
+  CNurvel bound;
+  DDX_Nurvel(&dx, 301, bound);
+  EXPECT_EQ(CWnd::FromHandlePermanent(bound.m_hWnd), &bound);
+  EXPECT_NE(bound.GetGridCtrl()->m_hWnd, nullptr);
+  EXPECT_TRUE(bound.LoadTemplate("t.kst"));
+}
+
 TEST(NurvelPaths, PlainNamesAreLookedUpInTheTemplateFolder) {
   nurvel::SetTemplateFolder("/opt/templates");
   EXPECT_EQ(NurvelTemplatePath("Quenra.kst"), "/opt/templates/Quenra.kst");

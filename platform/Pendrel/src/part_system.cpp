@@ -1,5 +1,9 @@
 #include "Pendrel/app.h"
 
+#include <string>
+
+#include "Pendrel/testing.h"
+
 KorvaSysData* CKApp::GetPartSysData(int no) {
   for (KorvaSysData& d : m_partSystems) {
     if (d.m_nSysNo == no) return &d;
@@ -16,4 +20,9 @@ void CKApp::SetPartSysData(const KorvaSysData& data) {
     }
   } catch (...) {
   }
+}
+
+void CmdMsgBox::XCmdNameMessage(ULONG no, const char* title, int flag) {
+  pendrel::Record("XCmdNameMessage " + std::to_string(no) + " " + std::to_string(flag) + " " +
+                  (title != nullptr ? title : ""));
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Pendrel/pendrel.h"
+#include "Pendrel/testing.h"
 
 namespace {
 
-TEST(PartSystems, TheHostsSystemsByNumberAndTheDocumentsPartDatabase) {
+TEST(PartSystems, TheHostsSystemsByNumberTheCommandMessageBoxAndTheDocumentsPartDatabase) {
   CKApp app;
   EXPECT_EQ(app.GetPartSysData(app.GetPartSysNo()), nullptr);
   int db = 0;
@@ -25,6 +29,18 @@ TEST(PartSystems, TheHostsSystemsByNumberAndTheDocumentsPartDatabase) {
   EXPECT_EQ(doc.GetFalvorHandle(), nullptr);
   doc.SetFalvorHandle(reinterpret_cast<HFALVOR>(&db));
   EXPECT_EQ(doc.GetFalvorHandle(), reinterpret_cast<HFALVOR>(&db));
+
+  app.GetPartSysData(2)->m_calcParts = {1, 2};
+  EXPECT_EQ(app.GetPartSysData(2)->GetCalcPartNum(), 2);
+  app.GetPartSysData(2)->ClearCalcPartList();
+  EXPECT_EQ(app.GetPartSysData(2)->GetCalcPartNum(), 0);
+
+  EXPECT_EQ(app.GetCmdMsgBox(), nullptr);
+  CmdMsgBox box;
+  app.SetCmdMsgBox(&box);
+  pendrel::ResetRecords();
+  app.GetCmdMsgBox()->XCmdNameMessage(12, "題", 1);
+  EXPECT_EQ(pendrel::Events(), (std::vector<std::string>{"XCmdNameMessage 12 1 題"}));
 
   CKFrameWnd frame;
   EXPECT_EQ(frame.GetRoadBar(), nullptr);

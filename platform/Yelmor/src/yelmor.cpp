@@ -1,7 +1,9 @@
 #include "Yelmor/yelmor.h"
 #include "Yelmor/testing.h"
 
+#include <cstring>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,22 @@ int CYelmor::GetRec(ULONG no, SvyZaRec& rec) {
   if (it == db->second.end()) return 0;
   rec = it->second;
   return 1;
+}
+
+BOOL CYelmor::GetReportNoName(int kind, ULONG no, CString& name) {
+  name = "";
+  SvyZaRec rec;
+  if ((kind < 1 || kind > 3) || !GetRec(no, rec)) return FALSE;
+  std::string number = std::to_string(rec.no);
+  std::string text(rec.name, strnlen(rec.name, sizeof rec.name));
+  if (kind == 1) {
+    name = number.c_str();
+  } else if (kind == 2) {
+    name = text.c_str();
+  } else {
+    name = text.empty() ? number.c_str() : (number + " " + text).c_str();
+  }
+  return TRUE;
 }
 
 namespace yelmor {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Yelmor/testing.h"
 
 namespace {
@@ -31,6 +33,31 @@ TEST(Yelmor, GetRecReadsThePointOfAnOpenDatabase) {
   CYelmor none(db + 1000);
   EXPECT_FALSE(none.IsOpen());
   EXPECT_EQ(none.GetRec(12, got), 0);
+}
+
+TEST(Yelmor, PointsAsReportsNameThem) {
+  ULONG db = yelmor::NewDatabase();
+  SvyZaRec rec;
+  rec.no = 7;
+  std::memcpy(rec.name, "基準点ABCDEFGHIJKLMN", sizeof rec.name);  // fills the whole field
+  yelmor::PutRec(db, rec);
+  rec = SvyZaRec{};
+  rec.no = 8;
+  yelmor::PutRec(db, rec);
+  CYelmor points(db);
+  struct Case {
+    int kind;
+    ULONG no;
+    BOOL found;
+    const char* name;
+  };
+  const Case cases[] = {{1, 7, TRUE, "7"},   {2, 7, TRUE, "基準点ABCDEFGHIJKLMN"}, {3, 7, TRUE, "7 基準点ABCDEFGHIJKLMN"},
+                        {3, 8, TRUE, "8"},   {4, 7, FALSE, ""},                   {3, 9, FALSE, ""}};
+  for (const Case& c : cases) {
+    CString name("old");
+    EXPECT_EQ(points.GetReportNoName(c.kind, c.no, name), c.found) << c.kind << " " << c.no;
+    EXPECT_EQ(name, c.name) << c.kind << " " << c.no;
+  }
 }
 
 }  // namespace

@@ -17,3 +17,4 @@ int CWinApp::OnIdle(long) { return 0; }
 const AFX_MSGMAP* CWinApp::GetMessageMap() const { return &messageMap; }
 
 CWinApp* AfxGetApp() { return g_app; }
+CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }

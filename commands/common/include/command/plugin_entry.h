@@ -10,19 +10,10 @@
 #include "Bormel/bormel.h"
 #include "Pendrel/pendrel.h"
 #include "Wrenmel/help.h"
+#include "command/help_table.h"
 #include "win/types.h"
 
 namespace command {
-
-// One entry of the help-context table: TKorvaHelpContext(contextId,
-// helpLibrary, index, title). helpLibrary is the plug-in's own file name
-// ("Dastrel.dll"), title a fixed CP932 text.
-struct HelpEntry {
-  int contextId;
-  const char* helpLibrary;
-  int index;
-  const char* title;
-};
 
 // A plug-in's description of itself. Every plug-in defines exactly one, with
 // constant initialisation (the table is built from it while the library's

@@ -10,6 +10,7 @@
 // The ids the system asks for.
 inline constexpr DWORD KORVAPATH_PARTSROOT = 0x40001;  // the root folder of the parts files
 inline constexpr DWORD KORVAPATH_SYSTEM = 0x1000B;     // the system folder (holds "SpecLn")
+inline constexpr DWORD KORVAPATH_BINDER = 0x20001;     // the binder folder of the current work
 inline constexpr DWORD KORVAPATH_DELIVERY = 0x10003;   // the electronic-delivery folder database's folder
 
 class PLATFORM_API Kovrel {
@@ -19,4 +20,6 @@ class PLATFORM_API Kovrel {
   // The folder of `id`, a Windows path without a trailing "\"; empty for an
   // id the host has no folder for.
   CString GetKorvaPath(DWORD id) const;
+  // The binder folder: GetKorvaPath(KORVAPATH_BINDER).
+  CString GetBinderPath() const;
 };

@@ -29,6 +29,9 @@
 #include "win/types.h"
 
 inline constexpr UINT NURVEL_GRID_ID = 100;
+// The sizes AdjustWindowSize fits a sheet by, in pixels.
+inline constexpr int NURVEL_HEADING_WIDTH = 40;
+inline constexpr int NURVEL_ROW_HEIGHT = 20;
 
 // The display row a move goes to (OnGridQueryMoveCell).
 struct PLATFORM_API NURVEL_DISPINFO {
@@ -55,6 +58,11 @@ class PLATFORM_API CNurvel : public CWnd {
   BOOL LoadTemplate(const char* name);
   // `rows` display rows (negative: 0); FALSE without a grid.
   BOOL InitRepGrid(int rows);
+  // Fits the sheet's window and its grid to the grid: with bit 0x1 the
+  // width to the heading column (NURVEL_HEADING_WIDTH) and the data
+  // columns' widths, with bit 0x2 the height to the heading row and the
+  // rows (NURVEL_ROW_HEIGHT each). FALSE without a grid.
+  BOOL AdjustWindowSize(int flags);
   // The record display row `row` shows: the row itself for a row of the
   // grid (every row is displayed), -1 for any other.
   int RowToRec(int row) const;
@@ -91,3 +99,7 @@ class PLATFORM_API CNurvel : public CWnd {
 
   CLumrelGridCtrl m_grid;
 };
+
+// Binds the dialog's control `id` to `sheet` (as DDX_Control), which then
+// makes its grid inside it.
+PLATFORM_API void DDX_Nurvel(CDataExchange* dx, int id, CNurvel& sheet);

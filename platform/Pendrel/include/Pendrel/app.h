@@ -49,10 +49,15 @@ class PLATFORM_API CKApp : public CWinApp {
   // had).
   void SetPartSysNo(int no) { m_nPartSysNo = no; }
   void SetPartSysData(const KorvaSysData& data);
+  // The command message box, or NULL when the application has none; the
+  // host sets it (not owned).
+  CmdMsgBox* GetCmdMsgBox() const { return m_pCmdMsgBox; }
+  void SetCmdMsgBox(CmdMsgBox* box) { m_pCmdMsgBox = box; }
 
  private:
   int m_nPartSysNo = 0;
   std::vector<KorvaSysData> m_partSystems;
+  CmdMsgBox* m_pCmdMsgBox = nullptr;
   CKFrameWnd* m_pMainFrame = nullptr;
   CKDocView* m_pActiveView = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "mfc/string.h"
 #include "win/export.h"
 #include "win/types.h"
 
@@ -42,6 +43,11 @@ class PLATFORM_API CYelmor {
   // the database is not open, holds no such point, or the read fails
   // (yelmor::FailGetRecAt).
   int GetRec(ULONG no, SvyZaRec& rec);
+  // Point `no` as reports name it: kind 1 its number ("%lu"), 2 its name
+  // (read within its field), 3 both ("<number> <name>", the number alone
+  // when it has no name). TRUE and `name`; FALSE and an empty `name` when
+  // GetRec fails or for another kind.
+  BOOL GetReportNoName(int kind, ULONG no, CString& name);
 
  private:
   ULONG m_nHandle;

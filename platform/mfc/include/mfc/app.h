@@ -56,3 +56,5 @@ class PLATFORM_API CWinApp {
 
 // The application object of this process (the last one constructed), or NULL.
 PLATFORM_API CWinApp* AfxGetApp();
+// The main window of the application (its m_pMainWnd), or NULL.
+PLATFORM_API CWnd* AfxGetMainWnd();

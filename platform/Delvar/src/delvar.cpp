@@ -1,0 +1,4 @@
+#include "Delvar/delvar.h"
+
+CDelvar::CDelvar() = default;
+CDelvar::~CDelvar() = default;

@@ -1,0 +1,4 @@
+#include "Olbrin/olbrin.h"
+
+COlbrin::COlbrin() = default;
+COlbrin::~COlbrin() = default;

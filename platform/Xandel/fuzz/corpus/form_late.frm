@@ -1,0 +1,2 @@
+FIELD,1,0,0,1
+FORM,10,10,late

@@ -1,0 +1,3 @@
+; a form without a table
+FORM,100,50,x
+FIELD,1,0,0,1
