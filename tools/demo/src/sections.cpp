@@ -27,6 +27,8 @@ bool Brennic(Section&);
 bool Colvane(Section&);
 bool Ferolt(Section&);
 bool Tavik(Section&);
+bool Quenra(Section&);
+bool Sevrin(Section&);
 
 const std::vector<SectionRow>& Sections() {
   static const std::vector<SectionRow> rows = {
@@ -43,8 +45,8 @@ const std::vector<SectionRow>& Sections() {
       {"Jassik", "DM contour-auto command", Jassik},
       {"Gorvane", "hatching, cliff marks and slope symbols", Gorvane},
       {"Jusmer", "slope-symbol command", Jusmer},
-      // {"Quenra", "cross-section drawing command", Quenra},
-      // {"Sevrin", "contour elevation label command", Sevrin},
+      {"Quenra", "cross-section drawing command", Quenra},
+      {"Sevrin", "contour elevation label command", Sevrin},
       {"Tormel", "covering-band command", Tormel},
       {"Yeltis", "catch-basin command", Yeltis},
       {"Zobren", "spot-elevation command", Zobren},
