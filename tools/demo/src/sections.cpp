@@ -28,6 +28,8 @@ bool Brennic(Section&);
 bool Colvane(Section&);
 bool Ferolt(Section&);
 bool Tavik(Section&);
+bool Quenra(Section&);
+bool Sevrin(Section&);
 bool Wistrel(Section&);
 bool Cindrel(Section&);
 bool Dormel(Section&);
@@ -47,8 +49,8 @@ const std::vector<SectionRow>& Sections() {
       {"Jassik", "DM contour-auto command", Jassik},
       {"Gorvane", "hatching, cliff marks and slope symbols", Gorvane},
       {"Jusmer", "slope-symbol command", Jusmer},
-      // {"Quenra", "cross-section drawing command", Quenra},
-      // {"Sevrin", "contour elevation label command", Sevrin},
+      {"Quenra", "cross-section drawing command", Quenra},
+      {"Sevrin", "contour elevation label command", Sevrin},
       {"Tormel", "covering-band command", Tormel},
       {"Yeltis", "catch-basin command", Yeltis},
       {"Zobren", "spot-elevation command", Zobren},
