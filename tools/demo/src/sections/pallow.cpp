@@ -33,6 +33,11 @@ ULONG AddContour(host::Session& s, const std::vector<PT>& pts, double elevation)
 
 bool Pallow(Section& out) {
   using namespace contourlabel;
+  out.Account("The DM contour elevation label command was started in the headless host. The user picked a DM "
+              "contour that carries its elevation (the page showed it) and then the label's place: the command "
+              "wrote the elevation with two decimals as a DM text along the contour and cut the contour's gap "
+              "under the label, in one undo step. Ending the command wrote its settings back to the condition "
+              "INI.");
   host::Session s;
   gelvar::SetKubunData(3, 4, 5);  // the host's accuracy, area and information classes
   ULONG contour = AddContour(s, {PT(0, 0), PT(40, 6), PT(100, 4)}, 12.5);
@@ -61,11 +66,6 @@ bool Pallow(Section& out) {
 
   out.Pictures("Before: a DM contour at 12.5 m", out.Folder() / "before.svg",
                "After: its label 12.50 on the contour, the contour cut under it", out.Folder() / "after.svg");
-  out.Account("The DM contour elevation label command was started in the headless host. The user picked a DM "
-              "contour that carries its elevation (the page showed it) and then the label's place: the command "
-              "wrote the elevation with two decimals as a DM text along the contour and cut the contour's gap "
-              "under the label, in one undo step. Ending the command wrote its settings back to the condition "
-              "INI.");
   return true;
 }
 
