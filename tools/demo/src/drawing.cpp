@@ -65,6 +65,16 @@ void TypeValue(host::Session& s, int id, const std::string& text) {
   s.PressEnter();
 }
 
+void TypeGridRows(host::Session& s, int grid, const std::vector<std::pair<double, double>>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    s.ClickCell(grid, static_cast<int>(i) + 1, 1);
+    s.TypeText(Num(rows[i].first));
+    s.PressEnter();
+    s.TypeText(Num(rows[i].second));
+    s.PressEnter();
+  }
+}
+
 std::string Num(double v) {
   std::ostringstream out;
   out.precision(12);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/drawing_view.h"
@@ -40,6 +41,10 @@ namespace demo {
 
 // A value typed into the control `id` and fixed with Enter, as a user does.
 void TypeValue(host::Session& s, int id, const std::string& text);
+
+// Rows of (distance, height) typed into the grid `grid` from its first row,
+// each cell fixed with Enter.
+void TypeGridRows(host::Session& s, int grid, const std::vector<std::pair<double, double>>& rows);
 
 // A number as the user types it (up to 12 significant digits).
 std::string Num(double v);

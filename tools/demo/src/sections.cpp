@@ -12,6 +12,7 @@ bool Halpric(Section&);
 bool Istrel(Section&);
 bool Nerith(Section&);
 bool Obrel(Section&);
+bool Pallow(Section&);
 bool Rosket(Section&);
 bool Ulvane(Section&);
 bool Jassik(Section&);
@@ -27,6 +28,11 @@ bool Brennic(Section&);
 bool Colvane(Section&);
 bool Ferolt(Section&);
 bool Tavik(Section&);
+bool Quenra(Section&);
+bool Sevrin(Section&);
+bool Wistrel(Section&);
+bool Cindrel(Section&);
+bool Dormel(Section&);
 bool Fennik(Section&);
 bool Gastrel(Section&);
 bool Hovrin(Section&);
@@ -41,14 +47,14 @@ const std::vector<SectionRow>& Sections() {
       {"Istrel", "DM stairs command", Istrel},
       {"Nerith", "DM cross-section drawing command", Nerith},
       {"Obrel", "DM wall/fence/hedge command", Obrel},
-      // {"Pallow", "DM contour elevation label command", Pallow},
+      {"Pallow", "DM contour elevation label command", Pallow},
       {"Rosket", "valley/ridge contour command base", Rosket},
       {"Ulvane", "DM catch-basin command", Ulvane},
       {"Jassik", "DM contour-auto command", Jassik},
       {"Gorvane", "hatching, cliff marks and slope symbols", Gorvane},
       {"Jusmer", "slope-symbol command", Jusmer},
-      // {"Quenra", "cross-section drawing command", Quenra},
-      // {"Sevrin", "contour elevation label command", Sevrin},
+      {"Quenra", "cross-section drawing command", Quenra},
+      {"Sevrin", "contour elevation label command", Sevrin},
       {"Tormel", "covering-band command", Tormel},
       {"Yeltis", "catch-basin command", Yeltis},
       {"Zobren", "spot-elevation command", Zobren},
@@ -59,9 +65,9 @@ const std::vector<SectionRow>& Sections() {
       {"Colvane", "longitudinal-profile survey field book", Colvane},
       {"Ferolt", "control library of the index tool", Ferolt},
       {"Tavik", "index creation program, run unattended", Tavik},
-      // {"Wistrel", "result-name tables", Wistrel},
-      // {"Cindrel", "part calculation program of part type 2383", Cindrel},
-      // {"Dormel", "field-book list print-out", Dormel},
+      {"Wistrel", "result-name tables", Wistrel},
+      {"Cindrel", "part calculation program of part type 2383", Cindrel},
+      {"Dormel", "field-book list print-out", Dormel},
       {"Fennik", "table-attribute dialog", Fennik},
       {"Gastrel", "road-drawing facade", Gastrel},
       {"Hovrin", "part database definition of part type 2378", Hovrin},

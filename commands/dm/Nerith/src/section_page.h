@@ -33,10 +33,7 @@
 
 #include "Halpric/dm_element_rec.h"
 #include "Harmel/dmdrawing.h"
-#include "crosssection/engine.h"
-#include "crosssection/grid.h"
-#include "crosssection/ids.h"
-#include "crosssection/settings.h"
+#include "crosssection/page_part.h"
 #include "dmcommand/dm_create.h"
 #include "dmcommand/dm_page.h"
 
@@ -65,9 +62,6 @@ class CDmCrossSectionPage : public CDmBasePage {
   using CFuncHooks::DoMonitor;
   void DoMonitor(const KGcsrData& data, CKDocView* view, CDC* dc, const PT& p1, const PT& p2, int flag) override;
 
-  // The geometry's input as the controls and settings give it now, placed
-  // at p; it refers to the grids' rows.
-  CrossSectionInput GetInput(const PT& p) const;
   // Draws a cross-section at the placement point: 1 done; 0 nothing drawn
   // (no point; no drawing or division; no drawing object, or the group not
   // made: dm_create.h).
@@ -76,13 +70,6 @@ class CDmCrossSectionPage : public CDmBasePage {
   // coordinates), in order; an element the drawing class does not make is
   // left out.
   void CreateCrossSectionElements(const DmRun& run, const PT& p);
-  // The preview of a cross-section at the cursor: only while the placement
-  // point takes cursor points and the current division opens.
-  void DrawCrossSectionPreview(const KGcsrData& data, CKDocView* view, CDC* dc, const PT& cursor);
-
-  const CrossSectionSettings& GetSettings() const { return m_settings; }
-  const CCrossSectionGrid& GetLeftGrid() const { return m_Left; }
-  const CCrossSectionGrid& GetRightGrid() const { return m_Right; }
 
  protected:
   void ReadSettings() override;
@@ -93,17 +80,5 @@ class CDmCrossSectionPage : public CDmBasePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // The texts of the run, each made, mapped into the division and handed to
-  // the drawing class with `record`.
-  void CreateText(const DmRun& run, CDMElementRec& record, const PT& origin, const char* text, double height,
-                  WORD font, BYTE reference);
-
-  CCrossSectionGrid m_Left;
-  CCrossSectionGrid m_Right;
-  CKCadXYSuite* m_pPlace = nullptr;
-  CKCadEdit* m_pName = nullptr;
-  CKCadEdit* m_pGroundHeight = nullptr;
-  CKCadEdit* m_pDl = nullptr;
-  CrossSectionSettings m_settings{nullptr};
-  CrossSectionPageKeys m_keys;  // as read, until the edits hold them
+  CrossSectionPagePart m_part;
 };

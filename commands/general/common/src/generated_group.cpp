@@ -21,6 +21,15 @@ ULONG GeneratedRun::AppendLine(const LN& pageLine, unsigned short kind) const {
   return Append(*line, kind);
 }
 
+ULONG GeneratedRun::AppendPolyline(const POLY& pagePoints, unsigned short kind) const {
+  std::unique_ptr<DELM_PLN> polyline(new (std::nothrow) DELM_PLN(drawing, UMBREL_NONE, UMBREL_NONE, nullptr));
+  if (polyline == nullptr || polyline->GetStatus() != UMBRELST_OK) return UMBREL_NONE;
+  POLY stored = pagePoints;
+  if (stored.GetNo() > 0) stored *= toDivision;
+  polyline->SetPoly(0, stored);
+  return Append(*polyline, kind);
+}
+
 namespace {
 
 void CloseBlock(CKDocument* document) {

@@ -4,8 +4,6 @@
 // command draws the cross-section as DM elements in one group. Leaving the
 // placement empty ends the command.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Gelvar/kubun.h"
 #include "Gelvar/testing.h"
@@ -15,20 +13,6 @@
 #include "section.h"
 
 namespace demo {
-
-namespace {
-
-void TypeRows(host::Session& s, int grid, const std::vector<std::pair<double, double>>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    s.ClickCell(grid, static_cast<int>(i) + 1, 1);
-    s.TypeText(Num(rows[i].first));
-    s.PressEnter();
-    s.TypeText(Num(rows[i].second));
-    s.PressEnter();
-  }
-}
-
-}  // namespace
 
 bool Nerith(Section& out) {
   using namespace crosssection;
@@ -42,8 +26,8 @@ bool Nerith(Section& out) {
   if (!StartCommand(out, s, "Nerith", "DM横断作図")) return false;
   TypeValue(s, kName, "No.1");
   TypeValue(s, kGroundHeight, "10.2");
-  TypeRows(s, kLeftGrid, {{5.0, 10.0}});
-  TypeRows(s, kRightGrid, {{3.0, 9.5}});
+  TypeGridRows(s, kLeftGrid, {{5.0, 10.0}});
+  TypeGridRows(s, kRightGrid, {{3.0, 9.5}});
   TypeValue(s, kDl, "8");
   out.Say("Typed: name No.1, ground height 10.2, left row (5, 10), right row (3, 9.5), datum level 8.");
   TypeValue(s, kPlaceX, "100");

@@ -24,6 +24,7 @@
 #include "Pendrel/cmddata.h"
 #include "Pendrel/document.h"
 #include "Umbrel/umbrel.h"
+#include "Wendor/poly.h"
 #include "Zentrel/zentrel.h"
 
 // What the build works with; valid during the build.
@@ -43,6 +44,8 @@ struct GeneratedRun {
   // A line given in page coordinates, stored as a new DELM_LN of the group
   // (both ends through toDivision) with the attributes of `kind`.
   ULONG AppendLine(const LN& pageLine, unsigned short kind) const;
+  // The same for an open polyline (element mode 0) of the given points.
+  ULONG AppendPolyline(const POLY& pagePoints, unsigned short kind) const;
 };
 using GeneratedBuild = std::function<void(GeneratedRun& run)>;
 
