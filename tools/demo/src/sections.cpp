@@ -33,6 +33,10 @@ bool Sevrin(Section&);
 bool Wistrel(Section&);
 bool Cindrel(Section&);
 bool Dormel(Section&);
+bool Fennik(Section&);
+bool Gastrel(Section&);
+bool Hovrin(Section&);
+bool Ilmarn(Section&);
 
 const std::vector<SectionRow>& Sections() {
   static const std::vector<SectionRow> rows = {
@@ -64,10 +68,10 @@ const std::vector<SectionRow>& Sections() {
       {"Wistrel", "result-name tables", Wistrel},
       {"Cindrel", "part calculation program of part type 2383", Cindrel},
       {"Dormel", "field-book list print-out", Dormel},
-      // {"Fennik", "table-attribute dialog", Fennik},
-      // {"Gastrel", "road-drawing facade", Gastrel},
-      // {"Hovrin", "part database definition of part type 2378", Hovrin},
-      // {"Ilmarn", "survey string drawer", Ilmarn},
+      {"Fennik", "table-attribute dialog", Fennik},
+      {"Gastrel", "road-drawing facade", Gastrel},
+      {"Hovrin", "part database definition of part type 2378", Hovrin},
+      {"Ilmarn", "survey string drawer", Ilmarn},
   };
   return rows;
 }
