@@ -68,12 +68,12 @@ std::string Join(const std::string& folder, const std::string& name) {
 // The dialog box: answers the CDM_ messages from the selection.
 class FileBox : public CWnd {
  public:
-  std::string spec;
+  std::string typedNames;  // what the file-name box holds
   std::string folder;
   std::string file;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const std::string* text = message == CDM_GETSPEC         ? &spec
+    const std::string* text = message == CDM_GETSPEC         ? &typedNames
                               : message == CDM_GETFOLDERPATH ? &folder
                               : message == CDM_GETFILEPATH   ? &file
                                                              : nullptr;
@@ -163,9 +163,9 @@ INT_PTR CFileDialog::DoModal() {
     box.folder = folder;
     box.file = first;
     if (names.size() == 1) {
-      box.spec = names.front();
+      box.typedNames = names.front();
     } else {
-      for (const std::string& n : names) box.spec += (box.spec.empty() ? "\"" : " \"") + n + "\"";
+      for (const std::string& n : names) box.typedNames += (box.typedNames.empty() ? "\"" : " \"") + n + "\"";
     }
     std::string caption = record.title.empty() ? (record.open ? "開く" : "名前を付けて保存") : record.title;
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | ((m_ofn.Flags & OFN_ENABLESIZING) != 0 ? WS_THICKFRAME : 0);
